@@ -1,0 +1,83 @@
+#pragma once
+// A 2D world of colliders without gravity, used for the tap hit test, ray probes and trigger
+// overlaps. Box2D stays behind this header: nothing outside engine/physics includes it.
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <vector>
+
+namespace engine::physics {
+
+struct Vec2 {
+  float x = 0, y = 0;
+};
+
+using BodyId = std::uint32_t;  // 0 is never a valid body
+using LayerMask = std::uint32_t;
+inline constexpr LayerMask kAllLayers = 0xFFFFFFFFu;
+
+enum class ShapeKind { Circle, Box, Capsule, Polygon };
+
+// One collider shape, in the body's local frame.
+struct ShapeDef {
+  ShapeKind kind = ShapeKind::Box;
+  Vec2 offset{};                 // centre relative to the body
+  float radius = 0.5f;           // circle radius, capsule radius
+  Vec2 size{1, 1};               // box full size; capsule full size (the long side is its axis)
+  float angleDegrees = 0;        // box rotation
+  std::vector<Vec2> points;      // polygon outline, 3 to 8 points, local frame
+  bool sensor = false;           // sensors report overlaps and never block anything
+  int layer = 0;                 // 0..31
+};
+
+struct RayHit {
+  BodyId body = 0;
+  void* user = nullptr;
+  Vec2 point{};
+  float fraction = 0;  // 0 at the origin, 1 at origin + dir * length
+};
+
+enum class TriggerPhase { Enter, Stay, Exit };
+
+// A sensor of `sensorBody` overlaps a shape of `otherBody` (either order may be a sensor; each
+// sensor-involving pair is reported once per phase, with the sensor's body first).
+struct TriggerEvent {
+  TriggerPhase phase = TriggerPhase::Enter;
+  BodyId sensorBody = 0, otherBody = 0;
+  void* sensorUser = nullptr;
+  void* otherUser = nullptr;
+};
+
+class PhysicsWorld {
+ public:
+  PhysicsWorld();
+  ~PhysicsWorld();
+  PhysicsWorld(const PhysicsWorld&) = delete;
+  PhysicsWorld& operator=(const PhysicsWorld&) = delete;
+
+  // `dynamic` bodies take part in contacts (gravity scale 0); static ones do not move by
+  // themselves but can be placed with setTransform.
+  BodyId createBody(void* user, Vec2 position, float angleDegrees, bool dynamic);
+  void destroyBody(BodyId body);  // reports Exit for every overlap it was in on the next step
+  bool addShape(BodyId body, const ShapeDef& shape);
+  void setTransform(BodyId body, Vec2 position, float angleDegrees);
+  void setDynamic(BodyId body, bool dynamic);
+  void setEnabled(BodyId body, bool enabled);  // disabled bodies are invisible to everything
+
+  // Advances contacts by one fixed step and fills events(): Enter for overlaps that began,
+  // Stay for every overlap still going on, Exit for overlaps that ended.
+  void step(float dt);
+  const std::vector<TriggerEvent>& events() const;
+
+  // First shape along the ray on the given layers (sensors included), or nothing.
+  std::optional<RayHit> raycast(Vec2 origin, Vec2 direction, float length,
+                                LayerMask layers = kAllLayers) const;
+  // The first shape (in creation order of bodies) that contains the point, or nothing.
+  std::optional<RayHit> overlapPoint(Vec2 point, LayerMask layers = kAllLayers) const;
+
+ private:
+  struct Impl;
+  std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace engine::physics
