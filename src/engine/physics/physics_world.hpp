@@ -18,13 +18,15 @@ inline constexpr LayerMask kAllLayers = 0xFFFFFFFFu;
 
 enum class ShapeKind { Circle, Box, Capsule, Polygon };
 
-// One collider shape, in the body's local frame.
+// One collider shape, in the body's local frame. Offset and rotation apply to every kind: the
+// outline (a polygon's points included) is turned by angleDegrees about the shape's own origin,
+// then moved by offset.
 struct ShapeDef {
   ShapeKind kind = ShapeKind::Box;
   Vec2 offset{};                 // centre relative to the body
-  float radius = 0.5f;           // circle radius, capsule radius
+  float radius = 0.5f;           // circle radius (a capsule's radius is half its short side)
   Vec2 size{1, 1};               // box full size; capsule full size (the long side is its axis)
-  float angleDegrees = 0;        // box rotation
+  float angleDegrees = 0;        // rotation of the outline
   std::vector<Vec2> points;      // polygon outline, 3 to 8 points, local frame
   bool sensor = false;           // sensors report overlaps and never block anything
   int layer = 0;                 // 0..31
@@ -41,6 +43,9 @@ enum class TriggerPhase { Enter, Stay, Exit };
 
 // A sensor of `sensorBody` overlaps a shape of `otherBody` (either order may be a sensor; each
 // sensor-involving pair is reported once per phase, with the sensor's body first).
+// Events of one step are ordered by sensor body, then other body, both in creation order.
+// Touching outlines count as overlapping. After destroyBody the Exit still carries the user
+// pointer given at creation; its owner may be gone, so compare it, do not follow it.
 struct TriggerEvent {
   TriggerPhase phase = TriggerPhase::Enter;
   BodyId sensorBody = 0, otherBody = 0;
@@ -57,8 +62,11 @@ class PhysicsWorld {
 
   // `dynamic` bodies take part in contacts (gravity scale 0); static ones do not move by
   // themselves but can be placed with setTransform.
+  // The world never pushes bodies apart or moves them: every body stays where it was placed.
   BodyId createBody(void* user, Vec2 position, float angleDegrees, bool dynamic);
   void destroyBody(BodyId body);  // reports Exit for every overlap it was in on the next step
+  // False (and nothing added) for an unknown body, a layer outside 0..31, a non-positive or
+  // non-finite size, or a polygon that is not 3 to 8 points of a strictly convex outline.
   bool addShape(BodyId body, const ShapeDef& shape);
   void setTransform(BodyId body, Vec2 position, float angleDegrees);
   void setDynamic(BodyId body, bool dynamic);
@@ -69,10 +77,13 @@ class PhysicsWorld {
   void step(float dt);
   const std::vector<TriggerEvent>& events() const;
 
-  // First shape along the ray on the given layers (sensors included), or nothing.
+  // First shape along the ray on the given layers (sensors included), or nothing. The direction
+  // need not be unit length; a zero direction or length finds nothing. A ray that starts inside
+  // a shape hits it at fraction 0, so a short probe cannot slip out of an obstacle.
   std::optional<RayHit> raycast(Vec2 origin, Vec2 direction, float length,
                                 LayerMask layers = kAllLayers) const;
-  // The first shape (in creation order of bodies) that contains the point, or nothing.
+  // The first shape (in creation order of bodies) that contains the point, or nothing. Points on
+  // the outline count as inside.
   std::optional<RayHit> overlapPoint(Vec2 point, LayerMask layers = kAllLayers) const;
 
  private:

@@ -1,0 +1,164 @@
+#include "engine/physics/physics_world.hpp"
+
+#include <box2d/box2d.h>
+
+#include <cmath>
+#include <numbers>
+
+#include "engine/physics/contact_blocker.hpp"
+#include "engine/physics/fixture_tag.hpp"
+#include "engine/physics/point_query.hpp"
+#include "engine/physics/ray_query.hpp"
+#include "engine/physics/sensor_query.hpp"
+#include "engine/physics/shape_factory.hpp"
+#include "engine/physics/trigger_tracker.hpp"
+
+namespace engine::physics {
+namespace {
+
+constexpr int kVelocityIterations = 8;
+constexpr int kPositionIterations = 3;
+
+float toRadians(float degrees) { return degrees * std::numbers::pi_v<float> / 180.0f; }
+
+// Ids are handed out in creation order and never reused, so a record stays behind when its
+// body is destroyed: late Exit events still find the user pointer, stale ids find nothing.
+struct BodyRecord {
+  b2Body* body = nullptr;  // null once destroyed
+  void* user = nullptr;
+  std::uint32_t shapeCount = 0;
+};
+
+RayHit hitOn(b2Fixture& fixture, void* user, b2Vec2 point, float fraction) {
+  return RayHit{bodyIdOf(fixture), user, Vec2{point.x, point.y}, fraction};
+}
+
+}  // namespace
+
+struct PhysicsWorld::Impl {
+  b2World world{b2Vec2(0.0f, 0.0f)};
+  ContactBlocker contactBlocker;
+  std::vector<BodyRecord> bodies;
+  TriggerTracker triggers;
+
+  Impl() { world.SetContactListener(&contactBlocker); }
+
+  BodyRecord* live(BodyId id) {
+    if (id == 0 || id > bodies.size()) return nullptr;
+    BodyRecord& record = bodies[id - 1];
+    return record.body != nullptr ? &record : nullptr;
+  }
+
+  void* userOf(BodyId id) const {
+    return id == 0 || id > bodies.size() ? nullptr : bodies[id - 1].user;
+  }
+
+  void collectSensorOverlaps() {
+    SensorQuery query(triggers);
+    for (std::size_t index = 0; index < bodies.size(); ++index) {
+      b2Body* body = bodies[index].body;
+      if (body == nullptr || !body->IsEnabled()) continue;
+      for (b2Fixture* fixture = body->GetFixtureList(); fixture; fixture = fixture->GetNext()) {
+        if (fixture->IsSensor()) query.run(world, *fixture, static_cast<BodyId>(index + 1));
+      }
+    }
+  }
+};
+
+PhysicsWorld::PhysicsWorld() : impl_(std::make_unique<Impl>()) {}
+
+PhysicsWorld::~PhysicsWorld() = default;
+
+BodyId PhysicsWorld::createBody(void* user, Vec2 position, float angleDegrees, bool dynamic) {
+  const auto id = static_cast<BodyId>(impl_->bodies.size() + 1);
+  b2BodyDef def;
+  def.type = dynamic ? b2_dynamicBody : b2_staticBody;
+  def.position.Set(position.x, position.y);
+  def.angle = toRadians(angleDegrees);
+  def.gravityScale = 0.0f;
+  def.userData.pointer = id;
+  impl_->bodies.push_back(BodyRecord{impl_->world.CreateBody(&def), user, 0});
+  return id;
+}
+
+void PhysicsWorld::destroyBody(BodyId body) {
+  BodyRecord* record = impl_->live(body);
+  if (record == nullptr) return;
+  impl_->world.DestroyBody(record->body);
+  record->body = nullptr;
+}
+
+bool PhysicsWorld::addShape(BodyId body, const ShapeDef& shape) {
+  BodyRecord* record = impl_->live(body);
+  if (record == nullptr) return false;
+  if (!ShapeFactory::attach(*record->body, shape, FixtureTag{record->shapeCount, shape.layer})) {
+    return false;
+  }
+  ++record->shapeCount;
+  return true;
+}
+
+void PhysicsWorld::setTransform(BodyId body, Vec2 position, float angleDegrees) {
+  BodyRecord* record = impl_->live(body);
+  if (record == nullptr) return;
+  const b2Vec2 target(position.x, position.y);
+  const float angle = toRadians(angleDegrees);
+  b2Body& placed = *record->body;
+  // Objects are placed every frame whether they moved or not; skipping the unchanged ones keeps
+  // the broad phase quiet.
+  if (placed.GetPosition() == target && placed.GetAngle() == angle) return;
+  placed.SetTransform(target, angle);
+  placed.SetLinearVelocity(b2Vec2(0.0f, 0.0f));
+  placed.SetAngularVelocity(0.0f);
+}
+
+void PhysicsWorld::setDynamic(BodyId body, bool dynamic) {
+  BodyRecord* record = impl_->live(body);
+  if (record == nullptr) return;
+  record->body->SetType(dynamic ? b2_dynamicBody : b2_staticBody);
+}
+
+void PhysicsWorld::setEnabled(BodyId body, bool enabled) {
+  BodyRecord* record = impl_->live(body);
+  if (record == nullptr) return;
+  record->body->SetEnabled(enabled);
+}
+
+void PhysicsWorld::step(float dt) {
+  if (std::isfinite(dt) && dt > 0) {
+    impl_->world.Step(dt, kVelocityIterations, kPositionIterations);
+  }
+  impl_->triggers.beginStep();
+  impl_->collectSensorOverlaps();
+  impl_->triggers.finishStep([this](BodyId id) { return impl_->userOf(id); });
+}
+
+const std::vector<TriggerEvent>& PhysicsWorld::events() const { return impl_->triggers.events(); }
+
+std::optional<RayHit> PhysicsWorld::raycast(Vec2 origin, Vec2 direction, float length,
+                                            LayerMask layers) const {
+  if (!std::isfinite(length) || length <= 0) return std::nullopt;
+  const float span = std::hypot(direction.x, direction.y);
+  if (!std::isfinite(span) || span <= 0) return std::nullopt;
+  if (std::optional<RayHit> inside = overlapPoint(origin, layers)) {
+    inside->fraction = 0;
+    return inside;
+  }
+  const b2Vec2 from(origin.x, origin.y);
+  const b2Vec2 to(origin.x + direction.x / span * length, origin.y + direction.y / span * length);
+  if ((to - from).LengthSquared() <= 0.0f) return std::nullopt;  // too short to be a segment
+  RayQuery query(layers);
+  b2Fixture* hit = query.run(impl_->world, from, to);
+  if (hit == nullptr) return std::nullopt;
+  return hitOn(*hit, impl_->userOf(bodyIdOf(*hit)), query.point(), query.fraction());
+}
+
+std::optional<RayHit> PhysicsWorld::overlapPoint(Vec2 point, LayerMask layers) const {
+  if (!std::isfinite(point.x) || !std::isfinite(point.y)) return std::nullopt;
+  PointQuery query(point, layers);
+  b2Fixture* hit = query.run(impl_->world);
+  if (hit == nullptr) return std::nullopt;
+  return hitOn(*hit, impl_->userOf(bodyIdOf(*hit)), b2Vec2(point.x, point.y), 0.0f);
+}
+
+}  // namespace engine::physics

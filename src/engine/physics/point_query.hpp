@@ -1,0 +1,26 @@
+#pragma once
+// Finds the earliest-created fixture on the given layers that contains a point.
+#include <box2d/box2d.h>
+
+#include <cstdint>
+#include <limits>
+
+#include "engine/physics/physics_world.hpp"
+
+namespace engine::physics {
+
+class PointQuery final : public b2QueryCallback {
+ public:
+  PointQuery(Vec2 point, LayerMask layers);
+
+  b2Fixture* run(const b2World& world);  // nullptr when no shape contains the point
+  bool ReportFixture(b2Fixture* fixture) override;
+
+ private:
+  b2Vec2 point_;
+  LayerMask layers_;
+  b2Fixture* best_ = nullptr;
+  std::uint64_t bestRank_ = std::numeric_limits<std::uint64_t>::max();
+};
+
+}  // namespace engine::physics
