@@ -44,6 +44,8 @@ struct UiDraw {
   RectF hole;                  // Cover: the clear rectangle inside the dark cover
   bool holeRound = false;      // Cover: the hole is an ellipse
   float rotationDegrees = 0;
+  bool clipped = false;        // draw only inside `clip` (a scroll list's viewport)
+  RectF clip;
 };
 
 struct CameraView {

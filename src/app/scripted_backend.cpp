@@ -1,0 +1,35 @@
+#include "app/scripted_backend.hpp"
+
+#include <cstdio>
+#include <filesystem>
+#include <system_error>
+
+namespace app {
+
+ScriptedBackend::ScriptedBackend(engine::Backend& inner, ScriptPlayer player)
+    : inner_(inner), player_(std::move(player)) {}
+
+void ScriptedBackend::pollEvents(std::vector<engine::InputEvent>& out) {
+  inner_.pollEvents(out);
+  const ScriptView view{inner_.screenWidth(), inner_.screenHeight(), lastCamera_};
+  player_.beginFrame(frameStart_, view, out);
+}
+
+void ScriptedBackend::present(const engine::DrawList& frame) {
+  inner_.present(frame);
+  lastCamera_ = frame.camera;
+  for (const std::string& path : player_.dueScreenshots()) writeScreenshot(path);
+  player_.clearDueScreenshots();
+}
+
+bool ScriptedBackend::writeScreenshot(const std::string& path) {
+  const std::filesystem::path folder = std::filesystem::path(path).parent_path();
+  std::error_code ignored;
+  if (!folder.empty()) std::filesystem::create_directories(folder, ignored);
+  if (inner_.saveScreenshot(path)) return true;
+  ++failedScreenshots_;
+  std::fprintf(stderr, "screenshot not written: %s\n", path.c_str());
+  return false;
+}
+
+}  // namespace app

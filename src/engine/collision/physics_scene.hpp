@@ -1,0 +1,53 @@
+#pragma once
+// The scene's side of physics: owns the PhysicsWorld, keeps colliders' bodies on their objects,
+// steps once per fixed step and turns the world's sensor events into component calls.
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "engine/collision/collider.hpp"
+#include "engine/collision/physics_layers.hpp"
+
+namespace engine::physics {
+class PhysicsWorld;
+}
+
+namespace engine {
+
+class Scene;
+
+class PhysicsScene {
+ public:
+  explicit PhysicsScene(Scene& scene);
+  ~PhysicsScene();
+
+  // First collider along the ray on the layers of the mask (sensors included).
+  std::optional<ColliderHit> raycast(Vec2 origin, Vec2 direction, float length,
+                                     std::uint32_t mask = kAllLayersMask);
+  // First collider containing the point (earliest created first).
+  std::optional<ColliderHit> overlapPoint(Vec2 point, std::uint32_t mask = kAllLayersMask);
+
+  // --- driven by Scene and Collider -----------------------------------------------------------
+  void step(float dt);
+  physics::PhysicsWorld& world() { return *world_; }
+  void add(Collider& collider);
+  void remove(Collider& collider);  // sends Exit for its overlaps first
+  void syncAll();
+
+ private:
+  struct Overlap {
+    Collider* sensor;
+    Collider* other;
+  };
+  void deliver(int phase, Collider& sensor, Collider& other);
+  Collider* colliderOf(std::uint32_t body) const;
+
+  Scene& scene_;
+  std::unique_ptr<physics::PhysicsWorld> world_;
+  std::vector<Collider*> colliders_;
+  std::vector<Overlap> overlaps_;
+  std::vector<Overlap> scratch_;
+};
+
+}  // namespace engine

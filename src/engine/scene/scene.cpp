@@ -1,0 +1,445 @@
+#include "engine/scene/scene.hpp"
+
+#include <algorithm>
+
+#include "engine/anim/tween.hpp"
+#include "engine/backend/backend.hpp"
+#include "engine/collision/physics_scene.hpp"
+#include "engine/core/log.hpp"
+#include "engine/loop/game.hpp"
+#include "engine/render/particle_system.hpp"
+#include "engine/render/sprite_renderer.hpp"
+#include "engine/time/scheduler.hpp"
+#include "engine/ui/ui_system.hpp"
+#include "engine/view/camera.hpp"
+
+namespace engine {
+
+struct Scene::DrawScratch {
+  std::vector<SpriteDraw> sprites;
+};
+
+Scene::Scene(Game& game, std::string name)
+    : game_(&game),
+      name_(std::move(name)),
+      physics_(std::make_unique<PhysicsScene>(*this)),
+      ui_(std::make_unique<UiSystem>(*this)),
+      tweens_(std::make_unique<Tweens>()),
+      scheduler_(std::make_unique<Scheduler>()),
+      drawScratch_(std::make_unique<DrawScratch>()) {
+  if (game.options().seed) random_.seed(*game.options().seed);
+}
+
+Scene::~Scene() {
+  shutdown();
+  scheduler_->clear();
+  tweens_->clear();
+  // Components may unregister from the services while they go; keep those alive until the end.
+  roots_.clear();
+  objects_.clear();
+}
+
+GameObject& Scene::createObject(std::string name, GameObject* parent) {
+  auto owned = std::make_unique<GameObject>(*this, std::move(name));
+  GameObject& object = *owned;
+  object.storeIndex_ = objects_.size();
+  objects_.push_back(std::move(owned));
+  object.parent_ = parent;
+  if (parent) {
+    parent->children_.push_back(&object);
+    object.activeInHierarchy_ = parent->activeInHierarchy_;
+  } else {
+    roots_.push_back(&object);
+  }
+  return object;
+}
+
+void Scene::addRoot(GameObject& object) { roots_.push_back(&object); }
+
+void Scene::removeRoot(GameObject& object) {
+  auto it = std::find(roots_.begin(), roots_.end(), &object);
+  if (it != roots_.end()) roots_.erase(it);
+  auto kept = std::find(keptRoots_.begin(), keptRoots_.end(), &object);
+  if (kept != keptRoots_.end()) keptRoots_.erase(kept);
+}
+
+void Scene::destroy(GameObject& object) {
+  if (object.destroyRequested_) return;
+  std::vector<GameObject*> stack{&object};
+  while (!stack.empty()) {
+    GameObject* o = stack.back();
+    stack.pop_back();
+    o->destroyRequested_ = true;
+    scheduler_->dropAllOfObject(*o);
+    for (GameObject* c : o->children_) stack.push_back(c);
+  }
+  pendingDestroy_.push_back(&object);
+}
+
+GameObject* Scene::find(std::string_view path) const {
+  const size_t slash = path.find('/');
+  const std::string_view first = path.substr(0, slash);
+  for (GameObject* root : roots_) {
+    if (root->name() != first) continue;
+    if (slash == std::string_view::npos) return root;
+    if (GameObject* found = root->findChild(path.substr(slash + 1))) return found;
+  }
+  return nullptr;
+}
+
+GameObject* Scene::findWithTag(std::string_view tag) const {
+  std::vector<GameObject*> stack(roots_.rbegin(), roots_.rend());
+  while (!stack.empty()) {
+    GameObject* o = stack.back();
+    stack.pop_back();
+    if (!o->activeInHierarchy()) continue;
+    if (o->compareTag(tag)) return o;
+    for (auto it = o->children_.rbegin(); it != o->children_.rend(); ++it) stack.push_back(*it);
+  }
+  return nullptr;
+}
+
+Scene::BuildBatch::BuildBatch(Scene& scene) : scene_(scene) { ++scene_.buildDepth_; }
+
+Scene::BuildBatch::~BuildBatch() {
+  if (--scene_.buildDepth_ > 0 || !scene_.live_) return;
+  std::vector<GameObject*> waiting;
+  waiting.swap(scene_.pendingWake_);
+  for (GameObject* root : waiting)
+    if (!root->destroyRequested_ || root->life().alive()) scene_.wakeTree(*root);
+}
+
+void Scene::keepAcrossScenes(GameObject& root) {
+  if (root.parent()) {
+    logError("only a root object can be kept across scenes: " + root.name());
+    return;
+  }
+  if (!isKeptAcrossScenes(root)) keptRoots_.push_back(&root);
+}
+
+bool Scene::isKeptAcrossScenes(const GameObject& root) const {
+  return std::find(keptRoots_.begin(), keptRoots_.end(), &root) != keptRoots_.end();
+}
+
+void Scene::registerComponent(Component& component) {
+  behaviours_.push_back(&component);
+  GameObject& owner = component.gameObject();
+  if (!live_ || !owner.activeInHierarchy()) return;
+  if (buildDepth_ > 0) {
+    // The batch wakes the tree it belongs to; remember the topmost unwoken object.
+    GameObject* top = &owner;
+    while (top->parent() && top->parent()->activeInHierarchy()) {
+      bool parentWaiting = false;
+      for (const auto& c : top->parent()->components())
+        if (!c->awoken_) parentWaiting = true;
+      if (!parentWaiting) break;
+      top = top->parent();
+    }
+    if (std::find(pendingWake_.begin(), pendingWake_.end(), top) == pendingWake_.end())
+      pendingWake_.push_back(top);
+    return;
+  }
+  component.awoken_ = true;
+  component.awake();
+  if (component.enabled_ && owner.activeInHierarchy() && !component.enabledNotified_) {
+    component.enabledNotified_ = true;
+    component.onEnable();
+    pendingStart_.push_back(&component);
+  }
+}
+
+void Scene::wakeTree(GameObject& root) {
+  std::vector<GameObject*> stack{&root};
+  while (!stack.empty()) {
+    GameObject* o = stack.back();
+    stack.pop_back();
+    if (!o->activeInHierarchy() || o->destroyRequested_) continue;
+    for (size_t i = 0; i < o->components_.size(); ++i) {
+      Component& c = *o->components_[i];
+      if (!c.awoken_) {
+        c.awoken_ = true;
+        c.awake();
+      }
+      if (c.enabled_ && !c.enabledNotified_ && o->activeInHierarchy() && !c.removed_) {
+        c.enabledNotified_ = true;
+        c.onEnable();
+        pendingStart_.push_back(&c);
+      }
+    }
+    for (auto it = o->children_.rbegin(); it != o->children_.rend(); ++it) stack.push_back(*it);
+  }
+}
+
+void Scene::goLive() {
+  if (live_) return;
+  live_ = true;
+  pendingWake_.clear();
+  std::vector<GameObject*> roots = roots_;
+  for (GameObject* root : roots) wakeTree(*root);
+}
+
+void Scene::objectActivationChanged(GameObject& object, bool nowActive) {
+  if (!live_ || buildDepth_ > 0) {
+    if (live_ && nowActive) {
+      if (std::find(pendingWake_.begin(), pendingWake_.end(), &object) == pendingWake_.end())
+        pendingWake_.push_back(&object);
+    }
+    if (!nowActive) {
+      for (auto& c : object.components_) disableComponent(*c);
+      scheduler_->stopAllOfObject(object);
+    }
+    return;
+  }
+  if (nowActive) {
+    for (size_t i = 0; i < object.components_.size(); ++i) {
+      Component& c = *object.components_[i];
+      if (!object.activeInHierarchy()) break;
+      if (!c.awoken_) {
+        c.awoken_ = true;
+        c.awake();
+      }
+      if (c.enabled_ && !c.enabledNotified_ && !c.removed_) {
+        c.enabledNotified_ = true;
+        c.onEnable();
+        if (!c.started_) pendingStart_.push_back(&c);
+      }
+    }
+  } else {
+    for (auto& c : object.components_) disableComponent(*c);
+    scheduler_->stopAllOfObject(object);
+  }
+}
+
+void Scene::disableComponent(Component& c) {
+  if (!c.enabledNotified_) return;
+  c.enabledNotified_ = false;
+  c.onDisable();
+}
+
+void Scene::componentEnabledChanged(Component& c) {
+  GameObject& owner = c.gameObject();
+  if (!live_ || !owner.activeInHierarchy() || !c.awoken_ || c.removed_) return;
+  if (c.enabled_ && !c.enabledNotified_) {
+    c.enabledNotified_ = true;
+    c.onEnable();
+    if (!c.started_) pendingStart_.push_back(&c);
+  } else if (!c.enabled_) {
+    disableComponent(c);
+  }
+}
+
+void Scene::runPendingStarts() {
+  // start() may enable more components; they join the same pass.
+  for (size_t i = 0; i < pendingStart_.size(); ++i) {
+    Component* c = pendingStart_[i];
+    if (c->removed_ || c->started_ || !c->isActiveAndEnabled()) continue;
+    c->started_ = true;
+    c->start();
+  }
+  pendingStart_.clear();
+}
+
+void Scene::runFixedStep() {
+  const size_t count = behaviours_.size();
+  for (size_t i = 0; i < count; ++i) {
+    Component* c = behaviours_[i];
+    if (c->started_ && c->enabled_ && !c->removed_ && c->owner_->activeInHierarchy_) c->fixedUpdate();
+  }
+  physics_->step(kFixedStep);
+}
+
+void Scene::runUpdate(float dt) {
+  const size_t count = behaviours_.size();
+  for (size_t i = 0; i < count; ++i) {
+    Component* c = behaviours_[i];
+    if (c->started_ && c->enabled_ && !c->removed_ && c->owner_->activeInHierarchy_) c->update(dt);
+  }
+  ui_->afterUpdate();
+}
+
+void Scene::runTimers(double now, std::uint64_t frame) { scheduler_->run(now, frame); }
+
+void Scene::runTweens(float dt) { tweens_->run(dt, game_->frameCount()); }
+
+void Scene::collectDestroyedSubtree(GameObject& object) {
+  std::vector<GameObject*> order;
+  std::vector<GameObject*> stack{&object};
+  while (!stack.empty()) {
+    GameObject* o = stack.back();
+    stack.pop_back();
+    order.push_back(o);
+    for (auto it = o->children_.rbegin(); it != o->children_.rend(); ++it) stack.push_back(*it);
+  }
+  for (GameObject* o : order)
+    for (auto& c : o->components_) disableComponent(*c);
+  for (GameObject* o : order)
+    for (auto& c : o->components_)
+      if (c->awoken_ && !c->removed_) {
+        c->removed_ = true;
+        c->onDestroy();
+      } else {
+        c->removed_ = true;
+      }
+}
+
+void Scene::removeObjectTree(GameObject& object) {
+  if (object.parent_) {
+    auto& siblings = object.parent_->children_;
+    auto it = std::find(siblings.begin(), siblings.end(), &object);
+    if (it != siblings.end()) siblings.erase(it);
+    object.parent_ = nullptr;
+  } else {
+    removeRoot(object);
+  }
+  std::vector<GameObject*> stack{&object};
+  std::vector<GameObject*> all;
+  while (!stack.empty()) {
+    GameObject* o = stack.back();
+    stack.pop_back();
+    all.push_back(o);
+    for (GameObject* c : o->children_) stack.push_back(c);
+  }
+  for (GameObject* o : all) {
+    ui_->forget(*o);
+    scheduler_->dropAllOfObject(*o);
+    for (auto& c : o->components_) c->life_.end();
+    o->life_.end();
+  }
+  behavioursHaveHoles_ = true;
+  // Free the objects: swap each with the last slot of the store.
+  for (GameObject* o : all) {
+    const size_t index = o->storeIndex_;
+    const size_t last = objects_.size() - 1;
+    if (index != last) {
+      std::swap(objects_[index], objects_[last]);
+      objects_[index]->storeIndex_ = index;
+    }
+    pendingFree_.push_back(std::move(objects_.back()));
+    objects_.pop_back();
+  }
+}
+
+void Scene::runEndOfFrame() {
+  // onDestroy may destroy more; a few rounds settle it.
+  for (int round = 0; round < 16 && !pendingDestroy_.empty(); ++round) {
+    std::vector<GameObject*> batch;
+    batch.swap(pendingDestroy_);
+    std::vector<GameObject*> alive;
+    for (GameObject* o : batch)
+      if (o->life().alive() && std::find(alive.begin(), alive.end(), o) == alive.end())
+        alive.push_back(o);
+    // Skip objects whose ancestor is also going: the ancestor takes them along.
+    std::vector<GameObject*> tops;
+    for (GameObject* o : alive) {
+      bool covered = false;
+      for (GameObject* other : alive)
+        if (other != o && other->isAncestorOf(*o)) covered = true;
+      if (!covered) tops.push_back(o);
+    }
+    for (GameObject* o : tops) collectDestroyedSubtree(*o);
+    for (GameObject* o : tops) removeObjectTree(*o);
+  }
+  if (behavioursHaveHoles_) {
+    std::erase_if(behaviours_, [](Component* c) { return c->removed_; });
+    std::erase_if(pendingStart_, [](Component* c) { return c->removed_; });
+    behavioursHaveHoles_ = false;
+  }
+  pendingFree_.clear();
+}
+
+void Scene::shutdown() {
+  if (!live_) return;
+  std::vector<GameObject*> roots = roots_;
+  for (GameObject* root : roots)
+    if (!isKeptAcrossScenes(*root)) collectDestroyedSubtree(*root);
+  for (GameObject* root : roots)
+    if (!isKeptAcrossScenes(*root)) removeObjectTree(*root);
+  std::erase_if(behaviours_, [](Component* c) { return c->removed_; });
+  std::erase_if(pendingStart_, [](Component* c) { return c->removed_; });
+  pendingFree_.clear();
+  live_ = false;
+}
+
+void Scene::broadcastPause(bool paused) {
+  const size_t count = behaviours_.size();
+  for (size_t i = 0; i < count; ++i) {
+    Component* c = behaviours_[i];
+    if (c->awoken_ && !c->removed_ && c->isActiveAndEnabled()) c->onApplicationPause(paused);
+  }
+}
+
+void Scene::broadcastQuit() {
+  const size_t count = behaviours_.size();
+  for (size_t i = 0; i < count; ++i) {
+    Component* c = behaviours_[i];
+    if (c->awoken_ && !c->removed_ && c->isActiveAndEnabled()) c->onApplicationQuit();
+  }
+}
+
+void Scene::registerSprite(SpriteRenderer& sprite) { sprites_.push_back(&sprite); }
+void Scene::unregisterSprite(SpriteRenderer& sprite) { std::erase(sprites_, &sprite); }
+void Scene::registerParticles(ParticleSystem& particles) { particles_.push_back(&particles); }
+void Scene::unregisterParticles(ParticleSystem& particles) { std::erase(particles_, &particles); }
+
+void Scene::collectDraw(DrawList& out) {
+  if (mainCamera_ && mainCamera_->life().alive()) {
+    const Vec3 p = mainCamera_->gameObject().position();
+    out.camera.x = p.x;
+    out.camera.y = p.y;
+    out.camera.size = mainCamera_->orthographicSize;
+    out.camera.clear = mainCamera_->background;
+  }
+  for (SpriteRenderer* s : sprites_)
+    if (s->isActiveAndEnabled()) out.sprites.push_back(s->toDraw());
+  for (ParticleSystem* p : particles_)
+    if (p->isActiveAndEnabled()) p->appendDraws(out.sprites);
+  std::stable_sort(out.sprites.begin(), out.sprites.end(), [](const SpriteDraw& a, const SpriteDraw& b) {
+    if (a.sortingLayer != b.sortingLayer) return a.sortingLayer < b.sortingLayer;
+    return a.order < b.order;
+  });
+  ui_->collectDraw(out.ui);
+}
+
+void Scene::transferKeptObjects(Scene& target) {
+  for (GameObject* root : std::vector<GameObject*>(keptRoots_)) {
+    std::vector<GameObject*> all;
+    std::vector<GameObject*> stack{root};
+    while (!stack.empty()) {
+      GameObject* o = stack.back();
+      stack.pop_back();
+      all.push_back(o);
+      for (GameObject* c : o->children_) stack.push_back(c);
+    }
+    removeRoot(*root);
+    target.roots_.push_back(root);
+    target.keptRoots_.push_back(root);
+    for (GameObject* o : all) {
+      const size_t index = o->storeIndex_;
+      const size_t last = objects_.size() - 1;
+      if (index != last) {
+        std::swap(objects_[index], objects_[last]);
+        objects_[index]->storeIndex_ = index;
+      }
+      o->storeIndex_ = target.objects_.size();
+      target.objects_.push_back(std::move(objects_.back()));
+      objects_.pop_back();
+      o->scene_ = &target;
+      for (auto& c : o->components_) {
+        std::erase(behaviours_, c.get());
+        std::erase(pendingStart_, c.get());
+        target.behaviours_.push_back(c.get());
+        if (auto* sprite = dynamic_cast<SpriteRenderer*>(c.get())) {
+          unregisterSprite(*sprite);
+          target.registerSprite(*sprite);
+        }
+        if (auto* particles = dynamic_cast<ParticleSystem*>(c.get())) {
+          unregisterParticles(*particles);
+          target.registerParticles(*particles);
+        }
+      }
+    }
+  }
+  keptRoots_.clear();
+}
+
+}  // namespace engine

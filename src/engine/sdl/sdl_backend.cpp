@@ -1,0 +1,326 @@
+#include "engine/sdl/sdl_backend.hpp"
+
+#include <SDL_image.h>
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/sdl/font_locator.hpp"
+#include "engine/sdl/picture_cache.hpp"
+#include "engine/sdl/sdl_audio.hpp"
+#include "engine/sdl/sdl_log.hpp"
+#include "engine/sdl/shape_painter.hpp"
+#include "engine/sdl/text_cache.hpp"
+#include "engine/sdl/view_transform.hpp"
+#include "engine/sdl/web_address.hpp"
+
+namespace engine {
+
+namespace {
+
+constexpr Color kBarColor{1, 0, 0, 1};
+constexpr Uint32 kFramePixelFormat = SDL_PIXELFORMAT_ARGB8888;
+constexpr float kPanelCornerRadius = 28;  // canvas units
+
+void setHints() {
+  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+  // Touch screens report fingers; the mouse events they also cause are filtered out, and a mouse
+  // must not pretend to be a finger twice.
+  SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+  SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
+  SDL_SetHint(SDL_HINT_ORIENTATIONS, "LandscapeLeft LandscapeRight");
+  SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
+}
+
+void applyTint(SDL_Texture* texture, Color tint) {
+  const SDL_Color c = toSdlColor(tint);
+  SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
+  SDL_SetTextureAlphaMod(texture, c.a);
+}
+
+SDL_Rect toClipRect(const PixelRect& rect) {
+  const int left = static_cast<int>(std::floor(rect.x));
+  const int top = static_cast<int>(std::floor(rect.y));
+  return {left, top, static_cast<int>(std::ceil(rect.x + rect.w)) - left, static_cast<int>(std::ceil(rect.y + rect.h)) - top};
+}
+
+bool isOutside(const PixelRect& rect, float rotationDegrees, const PixelRect& viewport) {
+  float halfW = rect.w / 2, halfH = rect.h / 2;
+  if (rotationDegrees != 0) halfW = halfH = std::hypot(halfW, halfH);
+  const float cx = rect.x + rect.w / 2, cy = rect.y + rect.h / 2;
+  return cx + std::abs(halfW) < viewport.x || cx - std::abs(halfW) > viewport.x + viewport.w ||
+         cy + std::abs(halfH) < viewport.y || cy - std::abs(halfH) > viewport.y + viewport.h;
+}
+
+}  // namespace
+
+SdlBackend::SdlBackend(const SdlBackendOptions& options) {
+  setHints();
+  // Find the font before opening anything: without it there is nothing to show.
+  const FontSearch font = locateKoreanFont(options.fontFile, options.contentDir);
+  if (font.found.empty()) throw SdlStartupError(font.errorMessage());
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+    throw SdlStartupError(std::string("cannot start the video system: ") + SDL_GetError());
+  }
+  try {
+    imageReady_ = (IMG_Init(IMG_INIT_PNG) & IMG_INIT_PNG) != 0;
+    if (TTF_Init() != 0) throw SdlStartupError(std::string("cannot start the text system: ") + TTF_GetError());
+    ttfReady_ = true;
+    // A desktop window stays a window; full screen only when asked for.
+    Uint32 flags = SDL_WINDOW_RESIZABLE;
+    if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                               std::max(options.width, 1), std::max(options.height, 1), flags);
+    if (window_ == nullptr) throw SdlStartupError(std::string("cannot open the window: ") + SDL_GetError());
+    createRenderer(options.vsync);
+    refreshSizes();
+    pictures_ = std::make_unique<PictureCache>(renderer_, options.artDir);
+    texts_ = std::make_unique<TextCache>(renderer_, font.found, options.textCacheCapacity);
+    painter_ = std::make_unique<ShapePainter>(renderer_);
+    audio_ = std::make_unique<SdlAudio>(options.soundDir);
+  } catch (const std::exception& error) {
+    shutdown();
+    throw SdlStartupError(error.what());
+  }
+}
+
+SdlBackend::~SdlBackend() { shutdown(); }
+
+void SdlBackend::shutdown() {
+  audio_.reset();
+  painter_.reset();
+  texts_.reset();
+  pictures_.reset();
+  if (frameTarget_ != nullptr) SDL_DestroyTexture(frameTarget_);
+  frameTarget_ = nullptr;
+  if (renderer_ != nullptr) SDL_DestroyRenderer(renderer_);
+  renderer_ = nullptr;
+  if (window_ != nullptr) SDL_DestroyWindow(window_);
+  window_ = nullptr;
+  if (ttfReady_) TTF_Quit();
+  ttfReady_ = false;
+  if (imageReady_) IMG_Quit();
+  imageReady_ = false;
+  SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+}
+
+void SdlBackend::createRenderer(bool vsync) {
+  const Uint32 sync = vsync ? SDL_RENDERER_PRESENTVSYNC : 0;
+  renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE | sync);
+  if (renderer_ == nullptr) {
+    sdlLog(std::string("no accelerated renderer, drawing in software: ") + SDL_GetError());
+    renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
+  }
+  if (renderer_ == nullptr) throw SdlStartupError(std::string("cannot create a renderer: ") + SDL_GetError());
+}
+
+std::string SdlBackend::rendererName() const {
+  SDL_RendererInfo info;
+  if (SDL_GetRendererInfo(renderer_, &info) != 0 || info.name == nullptr) return "unknown";
+  return info.name;
+}
+
+void SdlBackend::refreshSizes() {
+  int windowWidth = 0, windowHeight = 0;
+  SDL_GetWindowSize(window_, &windowWidth, &windowHeight);
+  SDL_Texture* drawingTo = SDL_GetRenderTarget(renderer_);
+  if (drawingTo != nullptr) SDL_SetRenderTarget(renderer_, nullptr);
+  SDL_GetRendererOutputSize(renderer_, &pixelWidth_, &pixelHeight_);
+  if (drawingTo != nullptr) SDL_SetRenderTarget(renderer_, drawingTo);
+  translator_.setSizes(windowWidth, windowHeight, pixelWidth_, pixelHeight_);
+}
+
+void SdlBackend::ensureFrameTarget() {
+  if (frameTarget_ != nullptr && targetWidth_ == pixelWidth_ && targetHeight_ == pixelHeight_) return;
+  if (frameTarget_ != nullptr) SDL_DestroyTexture(frameTarget_);
+  frameTarget_ = nullptr;
+  if (pixelWidth_ <= 0 || pixelHeight_ <= 0 || SDL_RenderTargetSupported(renderer_) == SDL_FALSE) return;
+  frameTarget_ = SDL_CreateTexture(renderer_, kFramePixelFormat, SDL_TEXTUREACCESS_TARGET, pixelWidth_, pixelHeight_);
+  if (frameTarget_ == nullptr) return;
+  SDL_SetTextureBlendMode(frameTarget_, SDL_BLENDMODE_NONE);
+  targetWidth_ = pixelWidth_;
+  targetHeight_ = pixelHeight_;
+}
+
+void SdlBackend::dropTextures() {
+  pictures_->releaseTextures();
+  texts_->releaseTextures();
+  if (frameTarget_ != nullptr) SDL_DestroyTexture(frameTarget_);
+  frameTarget_ = nullptr;
+}
+
+void SdlBackend::pollEvents(std::vector<InputEvent>& out) {
+  SDL_Event event;
+  while (SDL_PollEvent(&event) != 0) {
+    if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) refreshSizes();
+    // The graphics driver threw our textures away (a phone returning from the background).
+    if (event.type == SDL_RENDER_DEVICE_RESET || event.type == SDL_RENDER_TARGETS_RESET) dropTextures();
+    translator_.translate(event, out);
+  }
+}
+
+void SdlBackend::present(const DrawList& frame) {
+  refreshSizes();
+  ensureFrameTarget();
+  if (frameTarget_ != nullptr) SDL_SetRenderTarget(renderer_, frameTarget_);
+  texts_->beginFrame();
+  const ViewTransform view(pixelWidth_, pixelHeight_, frame.camera);
+  const PixelRect& viewport = view.viewport();
+
+  // Red bars around the 16:9 view, the camera's clear colour inside it.
+  SDL_RenderSetClipRect(renderer_, nullptr);
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+  const SDL_Color bars = toSdlColor(kBarColor);
+  SDL_SetRenderDrawColor(renderer_, bars.r, bars.g, bars.b, bars.a);
+  SDL_RenderClear(renderer_);
+  const SDL_Color clear = toSdlColor(frame.camera.clear);
+  SDL_SetRenderDrawColor(renderer_, clear.r, clear.g, clear.b, 255);
+  const SDL_Rect clip = toClipRect(viewport);
+  SDL_RenderFillRect(renderer_, &clip);
+  SDL_RenderSetClipRect(renderer_, &clip);
+
+  drawSprites(frame, view);
+  drawUi(frame, view);
+
+  SDL_RenderSetClipRect(renderer_, nullptr);
+  if (frameTarget_ != nullptr) {
+    SDL_SetRenderTarget(renderer_, nullptr);
+    SDL_RenderCopy(renderer_, frameTarget_, nullptr, nullptr);
+  }
+  SDL_RenderPresent(renderer_);
+}
+
+void SdlBackend::drawSprites(const DrawList& frame, const ViewTransform& view) {
+  for (const SpriteDraw& sprite : frame.sprites) {
+    if (sprite.tint.a <= 0) continue;
+    const PixelRect rect = view.worldRect(sprite.rect);
+    if (rect.w <= 0 || rect.h <= 0 || isOutside(rect, sprite.rotationDegrees, view.viewport())) continue;
+    SDL_Texture* texture = sprite.picture.empty() ? nullptr : pictures_->texture(sprite.picture, rect.w, rect.h);
+    if (texture == nullptr) {
+      painter_->fillRect(rect, sprite.tint, sprite.rotationDegrees);
+      continue;
+    }
+    applyTint(texture, sprite.tint);
+    const SDL_FRect target{rect.x, rect.y, rect.w, rect.h};
+    SDL_RenderCopyExF(renderer_, texture, nullptr, &target, -sprite.rotationDegrees, nullptr,
+                      sprite.flipX ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
+  }
+}
+
+void SdlBackend::drawUi(const DrawList& frame, const ViewTransform& view) {
+  const SDL_Rect whole = toClipRect(view.viewport());
+  bool clipping = false;
+  for (const UiDraw& element : frame.ui) {
+    // A scroll list's rows show only inside the list; everything shows only inside the view.
+    if (element.clipped) {
+      const SDL_Rect own = toClipRect(view.canvasRect(element.clip));
+      SDL_Rect both{};
+      if (SDL_IntersectRect(&whole, &own, &both) == SDL_FALSE) continue;
+      SDL_RenderSetClipRect(renderer_, &both);
+      clipping = true;
+    } else if (clipping) {
+      SDL_RenderSetClipRect(renderer_, &whole);
+      clipping = false;
+    }
+    switch (element.kind) {
+      case UiDraw::Kind::Image:
+        drawUiImage(element, view);
+        break;
+      case UiDraw::Kind::Panel: {
+        const float radius = kPanelCornerRadius * view.pixelsPerCanvasUnit();
+        painter_->fillRoundedRect(view.canvasRect(element.rect), radius, element.color, element.rotationDegrees);
+        break;
+      }
+      case UiDraw::Kind::Text:
+        drawUiText(element, view);
+        break;
+      case UiDraw::Kind::Cover:
+        drawUiCover(element, view);
+        break;
+    }
+  }
+}
+
+void SdlBackend::drawUiImage(const UiDraw& element, const ViewTransform& view) {
+  const float fill = std::clamp(element.fill, 0.0f, 1.0f);
+  if (element.color.a <= 0 || fill <= 0) return;
+  const PixelRect rect = view.canvasRect(element.rect);
+  PixelRect shown = rect;
+  shown.w = rect.w * fill;
+  SDL_Texture* texture = element.picture.empty() ? nullptr : pictures_->texture(element.picture, rect.w, rect.h);
+  if (texture == nullptr) {
+    painter_->fillRect(shown, element.color, element.rotationDegrees);
+    return;
+  }
+  int textureWidth = 0, textureHeight = 0;
+  SDL_QueryTexture(texture, nullptr, nullptr, &textureWidth, &textureHeight);
+  // A gauge shows the left part of its picture, not a squeezed whole.
+  const SDL_Rect source{0, 0, std::max(1, static_cast<int>(std::lround(static_cast<float>(textureWidth) * fill))),
+                        textureHeight};
+  const SDL_FRect target{shown.x, shown.y, shown.w, shown.h};
+  const SDL_FPoint pivot{rect.w / 2, rect.h / 2};
+  applyTint(texture, element.color);
+  SDL_RenderCopyExF(renderer_, texture, &source, &target, -element.rotationDegrees, &pivot, SDL_FLIP_NONE);
+}
+
+void SdlBackend::drawUiText(const UiDraw& element, const ViewTransform& view) {
+  if (element.text.empty() || element.color.a <= 0) return;
+  const int pixelSize = static_cast<int>(std::lround(element.fontSize * view.pixelsPerCanvasUnit()));
+  const RenderedText rendered = texts_->render(element.text, pixelSize, element.color, element.align);
+  if (rendered.texture == nullptr) return;
+  const PixelRect box = view.canvasRect(element.rect);
+  const auto width = static_cast<float>(rendered.width);
+  const auto height = static_cast<float>(rendered.height);
+  float left = box.x + (box.w - width) / 2;
+  if (element.align == TextAlign::Left) left = box.x;
+  if (element.align == TextAlign::Right) left = box.x + box.w - width;
+  // Whole pixels keep the glyphs sharp.
+  const SDL_FRect target{std::round(left), std::round(box.y + (box.h - height) / 2), width, height};
+  const SDL_FPoint pivot{box.x + box.w / 2 - target.x, box.y + box.h / 2 - target.y};
+  SDL_SetTextureAlphaMod(rendered.texture, toSdlColor(element.color).a);
+  SDL_RenderCopyExF(renderer_, rendered.texture, nullptr, &target, -element.rotationDegrees, &pivot, SDL_FLIP_NONE);
+}
+
+void SdlBackend::drawUiCover(const UiDraw& element, const ViewTransform& view) {
+  // A cover without a size of its own darkens the whole view.
+  const PixelRect area = element.rect.w > 0 && element.rect.h > 0 ? view.canvasRect(element.rect) : view.viewport();
+  painter_->fillCover(area, view.canvasRect(element.hole), element.holeRound, element.color);
+}
+
+void SdlBackend::playSound(std::string_view name, float volume) { audio_->playSound(name, volume); }
+void SdlBackend::playMusic(std::string_view name, bool loop) { audio_->playMusic(name, loop); }
+void SdlBackend::stopMusic() { audio_->stopMusic(); }
+void SdlBackend::setMuted(bool sounds, bool music) { audio_->setMuted(sounds, music); }
+
+bool SdlBackend::openUrl(const std::string& url) {
+  if (!isWebAddress(url)) {
+    sdlLog("refused to open a link that is not a web address");
+    return false;
+  }
+  return SDL_OpenURL(url.c_str()) == 0;
+}
+
+std::string SdlBackend::platformName() const { return SDL_GetPlatform(); }
+
+bool SdlBackend::saveScreenshot(const std::string& path) {
+  SDL_Texture* previous = SDL_GetRenderTarget(renderer_);
+  int width = pixelWidth_, height = pixelHeight_;
+  if (frameTarget_ != nullptr) {
+    SDL_SetRenderTarget(renderer_, frameTarget_);
+    width = targetWidth_;
+    height = targetHeight_;
+  }
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, kFramePixelFormat);
+  bool saved = false;
+  if (surface != nullptr) {
+    saved = SDL_RenderReadPixels(renderer_, nullptr, kFramePixelFormat, surface->pixels, surface->pitch) == 0 &&
+            IMG_SavePNG(surface, path.c_str()) == 0;
+    SDL_FreeSurface(surface);
+  }
+  SDL_SetRenderTarget(renderer_, previous);
+  if (!saved) sdlLog("screenshot not written: " + path + " (" + SDL_GetError() + ")");
+  return saved;
+}
+
+}  // namespace engine

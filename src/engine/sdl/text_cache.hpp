@@ -1,0 +1,69 @@
+#pragma once
+// Rendered strings as textures. Korean text is expensive to shape and rasterise, and a HUD shows
+// the same few strings frame after frame, so each (text, pixel size, colour, alignment) is
+// rendered once and kept. The cache is bounded: past its capacity the string drawn least
+// recently goes first.
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include <cstdint>
+#include <map>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+
+#include "engine/backend/backend.hpp"
+
+namespace engine {
+
+struct RenderedText {
+  SDL_Texture* texture = nullptr;
+  int width = 0, height = 0;
+};
+
+class TextCache {
+ public:
+  static constexpr size_t kDefaultCapacity = 512;
+
+  // Throws std::runtime_error when the font file cannot be opened.
+  TextCache(SDL_Renderer* renderer, std::string fontFile, size_t capacity = kDefaultCapacity);
+  ~TextCache();
+  TextCache(const TextCache&) = delete;
+  TextCache& operator=(const TextCache&) = delete;
+
+  // Multi-line text (broken at '\n') lines up inside its block by `align`. An empty text or
+  // a size below one pixel gives an empty result.
+  RenderedText render(std::string_view text, int pixelSize, Color color, TextAlign align);
+
+  // Marks the start of a frame: strings drawn in this frame count as the most recent.
+  void beginFrame() { ++frame_; }
+  void releaseTextures();
+  size_t size() const { return entries_.size(); }
+  size_t capacity() const { return capacity_; }
+  int renders() const { return renders_; }
+
+ private:
+  struct Entry {
+    std::string text;
+    int pixelSize = 0;
+    uint32_t rgba = 0;
+    TextAlign align = TextAlign::Center;
+    RenderedText rendered;
+    uint64_t lastUsed = 0;
+  };
+
+  TTF_Font* font(int pixelSize);
+  void evictLeastRecent();
+  RenderedText rasterise(std::string_view text, int pixelSize, uint32_t rgba, TextAlign align);
+
+  SDL_Renderer* renderer_;
+  std::string fontFile_;
+  size_t capacity_;
+  uint64_t frame_ = 0;
+  int renders_ = 0;
+  std::map<int, TTF_Font*> fonts_;
+  // Keyed by a hash of all four parts; the entry keeps the parts to tell collisions apart.
+  std::unordered_map<uint64_t, Entry> entries_;
+};
+
+}  // namespace engine

@@ -1,0 +1,65 @@
+#pragma once
+// The scene's user interface: canvas geometry, hit testing, touch routing, the currently
+// selected element and the paint pass.
+#include <vector>
+
+#include "engine/backend/backend.hpp"
+#include "engine/core/vec.hpp"
+#include "engine/ui/ui_rect.hpp"
+
+namespace engine {
+
+class Canvas;
+class GameObject;
+class Input;
+class Scene;
+class Selectable;
+
+class UiSystem {
+ public:
+  explicit UiSystem(Scene& scene);
+
+  // Screen pixels (origin bottom-left) ↔ canvas units, through the 16:9 view.
+  Vec2 screenToCanvas(Vec2 screen) const;
+  Vec2 canvasToScreen(Vec2 canvas) const;
+
+  // The frame of a widget under a canvas; false when the object is not under any canvas.
+  bool frameOf(const GameObject& widget, UiFrame& out) const;
+  Vec2 canvasCentreOf(const GameObject& widget) const;
+  Vec2 screenCentreOf(const GameObject& widget) const;
+
+  // The topmost active element that catches a touch at the point, or null.
+  GameObject* hitTest(Vec2 canvasPoint) const;
+  bool isOverUi(Vec2 screenPoint) const { return hitTest(screenToCanvas(screenPoint)) != nullptr; }
+
+  GameObject* currentSelected() const;
+  void setSelected(GameObject* object);
+
+  // --- driven by Scene / Game -----------------------------------------------------------------
+  void processTouches(Input& input);
+  void collectDraw(std::vector<UiDraw>& out) const;
+  void addCanvas(Canvas& canvas);
+  void removeCanvas(Canvas& canvas);
+  void forget(const GameObject& object);  // an object is being removed
+
+ private:
+  struct Capture {
+    int fingerId;
+    Selectable* target;
+    GameObject* targetObject;
+    Vec2 lastCanvas, pressCanvas, pressScreen;
+    bool dragHandedOver;
+  };
+  void routeBegan(Input& input, int fingerId, Vec2 screen);
+  void paint(const GameObject& object, const UiFrame& parentFrame, bool hasClip, RectF clip,
+             std::vector<UiDraw>& out) const;
+  GameObject* hitIn(GameObject& object, const UiFrame& parentFrame, Vec2 point) const;
+  std::vector<Canvas*> sortedCanvases() const;
+
+  Scene& scene_;
+  std::vector<Canvas*> canvases_;
+  std::vector<Capture> captures_;
+  GameObject* selected_ = nullptr;
+};
+
+}  // namespace engine
