@@ -1,6 +1,6 @@
 #include "app/scripted_backend.hpp"
 
-#include <cstdio>
+#include "engine/core/log.hpp"
 #include <filesystem>
 #include <system_error>
 
@@ -28,7 +28,7 @@ bool ScriptedBackend::writeScreenshot(const std::string& path) {
   if (!folder.empty()) std::filesystem::create_directories(folder, ignored);
   if (inner_.saveScreenshot(path)) return true;
   ++failedScreenshots_;
-  std::fprintf(stderr, "screenshot not written: %s\n", path.c_str());
+  engine::logError("screenshot not written: " + path);
   return false;
 }
 

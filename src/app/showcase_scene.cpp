@@ -1,5 +1,6 @@
 #include "app/showcase_scene.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <string>
@@ -7,6 +8,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/input/input.hpp"
 #include "engine/loop/game.hpp"
 #include "engine/render/sprite_renderer.hpp"
 #include "engine/scene/component.hpp"
@@ -43,12 +45,47 @@ class Bobbing : public engine::Component {
   Vec3 home_{};
 };
 
+// One finger pans the field, two fingers (or the mouse wheel) zoom it, within a small box.
+class FieldLook : public engine::Component {
+ public:
+  engine::Camera* camera = nullptr;
+
+  void update(float dt) override {
+    (void)dt;
+    const engine::Input& input = game().input();
+    if (input.touchCount() == 2) {
+      zoom(*input.touch(0), *input.touch(1));
+    } else if (input.touchCount() == 1) {
+      pan(*input.touch(0), input);
+    }
+  }
+
+ private:
+  void zoom(const engine::Touch& a, const engine::Touch& b) {
+    const float now = (a.position - b.position).length();
+    const float before = ((a.position - a.deltaPosition) - (b.position - b.deltaPosition)).length();
+    if (now < 1 || before < 1) return;
+    camera->orthographicSize = std::clamp(camera->orthographicSize * before / now, 2.5f, 8.0f);
+  }
+
+  void pan(const engine::Touch& touch, const engine::Input& input) {
+    if (touch.phase != engine::TouchPhase::Moved || input.ownedByUi(touch.fingerId)) return;
+    const float worldPerPixel = camera->viewHeight() / std::max(1.0f, camera->viewportPixels().h);
+    GameObject& eye = camera->gameObject();
+    const Vec3 at = eye.localPosition();
+    eye.setLocalPosition({std::clamp(at.x - touch.deltaPosition.x * worldPerPixel, -4.0f, 4.0f),
+                          std::clamp(at.y - touch.deltaPosition.y * worldPerPixel, -2.0f, 2.0f), at.z});
+  }
+};
+
 // Counts the button's presses into a label and a gauge.
 class GreetingCounter : public engine::Component {
  public:
   engine::Text* label = nullptr;
   engine::Image* gauge = nullptr;
   std::vector<engine::SpriteRenderer*> ducks;
+
+  void start() override { game().music().play("music_farm"); }
 
   void greet() {
     ++count_;
@@ -86,10 +123,13 @@ void buildField(engine::Scene& scene, const std::string& artDir, GreetingCounter
   auto& camera = cameraObject.addComponent<engine::Camera>();
   camera.orthographicSize = 5;
   camera.background = {0.55f, 0.80f, 0.93f, 1};
+  cameraObject.addComponent<FieldLook>().camera = &camera;
 
-  addSprite(scene, artDir, "pond", "", {14, 4.2f}, {0, -2.6f, 0}, {0.36f, 0.72f, 0.45f, 1}, 0);
-  addSprite(scene, artDir, "water", "", {5, 1.4f}, {3.5f, -2.9f, 0}, {0.38f, 0.63f, 0.9f, 1}, 1).gameObject()
-      .setLocalEulerAngles({0, 0, 6});
+  addSprite(scene, artDir, "meadow", "", {19, 4.8f}, {0, -2.9f, 0}, {0.42f, 0.74f, 0.42f, 1}, 0);
+  addSprite(scene, artDir, "path", "", {19, 0.35f}, {0, -0.6f, 0}, {0.82f, 0.72f, 0.5f, 1}, 1);
+  // A tilted pond shows that rotation reaches the screen.
+  addSprite(scene, artDir, "pond", "", {3.2f, 1.1f}, {5.6f, -3.9f, 0}, {0.38f, 0.63f, 0.9f, 1}, 2).gameObject()
+      .setLocalEulerAngles({0, 0, 8});
 
   struct Placement {
     const char* picture;
@@ -136,7 +176,7 @@ void buildCanvas(engine::Scene& scene, GreetingCounter& counter) {
   gauge.raycastTarget = false;
 
   GameObject& buttonObject = engine::createWidget(canvas, "GreetButton", {560, 170}, {0, -560});
-  buttonObject.addComponent<engine::Image>().color = {0.96f, 0.56f, 0.2f, 1};
+  buttonObject.addComponent<engine::Panel>().color = {0.96f, 0.56f, 0.2f, 1};
   auto& button = buttonObject.addComponent<engine::Button>();
   GameObject& buttonLabel = engine::createWidget(buttonObject, "Label", {540, 150});
   auto& buttonText = buttonLabel.addComponent<engine::Text>("인사하기", 80);

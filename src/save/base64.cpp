@@ -2,6 +2,7 @@
 
 #include <openssl/evp.h>
 
+#include <array>
 #include <limits>
 
 namespace game {
@@ -9,14 +10,20 @@ namespace {
 
 constexpr int kNotInAlphabet = -1;
 
-int sextetOf(char c) {
-  if (c >= 'A' && c <= 'Z') return c - 'A';
-  if (c >= 'a' && c <= 'z') return c - 'a' + 26;
-  if (c >= '0' && c <= '9') return c - '0' + 52;
-  if (c == '+') return 62;
-  if (c == '/') return 63;
-  return kNotInAlphabet;
+constexpr std::array<signed char, 256> makeSextetTable() {
+  std::array<signed char, 256> table{};
+  table.fill(static_cast<signed char>(kNotInAlphabet));
+  constexpr std::string_view alphabet =
+      "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+  for (std::size_t i = 0; i < alphabet.size(); ++i) {
+    table[static_cast<unsigned char>(alphabet[i])] = static_cast<signed char>(i);
+  }
+  return table;
 }
+
+constexpr auto kSextetTable = makeSextetTable();
+
+int sextetOf(char c) { return kSextetTable[static_cast<unsigned char>(c)]; }
 
 std::size_t paddingOf(std::string_view text) {
   std::size_t pad = 0;

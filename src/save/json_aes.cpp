@@ -75,7 +75,7 @@ std::optional<std::string> JsonAES::Decrypt(std::string_view textToDecrypt, std:
   auto plainBytes = runCipher(Direction::decrypt, cipherBytes->data(), cipherBytes->size(), key);
   if (!plainBytes) return std::nullopt;
   // The bytes are UTF-8 JSON text; the JSON parser is what rejects bytes that are not.
-  return std::string(plainBytes->begin(), plainBytes->end());
+  return std::string(reinterpret_cast<const char*>(plainBytes->data()), plainBytes->size());
 }
 
 std::optional<std::string> JsonAES::JsonEncrypt(std::string_view text) const {

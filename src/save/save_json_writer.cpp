@@ -25,9 +25,13 @@ Components normalized(const Components& v) {
   return {v.x / length, v.y / length, v.z / length};
 }
 
-// The vectors being written, outermost first. Normalising a unit vector gives it back (or a
-// neighbour that gives itself back), so the chain ends after a step or two; the cap only guards
-// against a rounding cycle we have never seen.
+// The vectors being written, outermost first. A normal is left out when it repeats a vector of
+// the chain, which ends nearly every chain after one or two normals. But normalising in 32 bits
+// does not always settle: for a few vectors in ten thousand each normal differs from the last in
+// a low bit and the chain runs on for thousands of levels, and a file nested that deep would be
+// huge and could not be read back. So the chain also ends at kMostNestedNormals.
+constexpr std::size_t kMostNestedNormals = 8;
+
 class VectorChain {
  public:
   bool contains(const Components& v) const {
@@ -41,7 +45,7 @@ class VectorChain {
   void pop() { --size_; }
 
  private:
-  std::array<Components, 16> items_{};
+  std::array<Components, kMostNestedNormals + 1> items_{};
   std::size_t size_ = 0;
 };
 

@@ -64,9 +64,34 @@ TEST(SaveJsonWriter, VectorObjects) {
   }
 }
 
-TEST(SaveJsonWriter, EveryNestingOfNormalsEnds) {
-  // Random vectors of all scales: the normal chain must end, and each level must be the normal
-  // of the level above.
+int normalDepth(const nlohmann::json& vectorObject) {
+  int depth = 0;
+  for (const nlohmann::json* level = &vectorObject; level->contains("normalized");
+       level = &(*level)["normalized"]) {
+    ++depth;
+  }
+  return depth;
+}
+
+TEST(SaveJsonWriter, NormalChainEndsAtARepeatOrAfterEightLevels) {
+  struct Case {
+    SaveVec3 vector;
+    int depth;
+  };
+  const Case cases[] = {
+      {{0x1.95ca7cp+6f, 0x1.83ec88p+6f, -0x1.08b712p+6f}, 6},  // settles after six normals
+      {{0x1.b91edp+1f, 0x1.6b5b34p+1f, 0x1.03a9dcp+1f}, 7},
+      // These two never settle within thousands of normals; the chain stops at eight.
+      {{-0x1.825616p+15f, 0x1.b38264p+15f, 0x1.0b5d38p+14f}, 8},
+      {{-0x1.e11c62p+32f, -0x1.c83672p+32f, -0x1.20ep+22f}, 8},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.depth);
+    EXPECT_EQ(normalDepth(nlohmann::json::parse(SaveJsonWriter::toText(c.vector))), c.depth);
+  }
+}
+
+TEST(SaveJsonWriter, EachNormalIsTheNormalOfTheLevelAbove) {
   std::mt19937 random(12345);
   std::uniform_real_distribution<float> component(-1.0f, 1.0f);
   std::uniform_int_distribution<int> scale(-30, 30);
@@ -74,12 +99,17 @@ TEST(SaveJsonWriter, EveryNestingOfNormalsEnds) {
     const float factor = std::ldexp(1.0f, scale(random));
     SaveVec3 v{component(random) * factor, component(random) * factor, component(random) * factor};
     auto json = nlohmann::json::parse(SaveJsonWriter::toText(v));
-    int depth = 0;
+    ASSERT_LE(normalDepth(json), 8) << json.dump();
     for (const nlohmann::json* level = &json; level->contains("normalized");
          level = &(*level)["normalized"]) {
-      ++depth;
+      const float x = (*level)["x"], y = (*level)["y"], z = (*level)["z"];
+      const float length = std::sqrt(x * x + y * y + z * z);
+      const bool hasDirection = length > 0.00001f;
+      const auto& normal = (*level)["normalized"];
+      ASSERT_EQ(normal["x"].get<float>(), hasDirection ? x / length : 0.0f) << json.dump();
+      ASSERT_EQ(normal["y"].get<float>(), hasDirection ? y / length : 0.0f) << json.dump();
+      ASSERT_EQ(normal["z"].get<float>(), hasDirection ? z / length : 0.0f) << json.dump();
     }
-    ASSERT_LE(depth, 3) << json.dump();
   }
 }
 

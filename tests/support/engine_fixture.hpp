@@ -67,7 +67,13 @@ class EngineFixture : public ::testing::Test {
   std::vector<std::string> logTexts() const;
   const engine::RecordedFrame& lastFrame() const { return backend_.lastFrame(); }
 
+  // A list for test components to write what happened into. It outlives the Game, so
+  // components may still write to it while the scene shuts down (a test's own locals are gone
+  // by then).
+  std::vector<std::string>& notes() { return notes_; }
+
  private:
+  std::vector<std::string> notes_;
   TempFolder data_;
   engine::HeadlessBackend backend_;
   std::unique_ptr<engine::Game> game_;

@@ -48,14 +48,19 @@ class Tween {
   TweenId id_ = 0;
 };
 
-// One running tween. `apply` receives the eased progress from 0 to 1 and writes the value;
-// `capture` is called once when it starts to read the from-value.
+// What a tween drives, so that a new tween of one kind can replace the old one of that kind.
+enum class TweenChannel { Scale, Position, Rotation, Size, Opacity, CameraSize, Value };
+
+// One running tween. `capture` runs once when it starts and stores the from-value in `from`;
+// `apply` receives the eased progress (0..1, may overshoot for Back curves) and writes the value.
 struct TweenState {
   TweenId id = 0;
   std::weak_ptr<char> target;        // dies with the target
   const GameObject* targetObject = nullptr;
-  std::function<void()> capture;
-  std::function<void(float)> apply;
+  TweenChannel channel = TweenChannel::Value;
+  Vec3 from{}, to{};
+  std::function<void(TweenState&)> capture;
+  std::function<void(const TweenState&, float)> apply;
   std::function<void()> done;
   float duration = 0, delay = 0, elapsed = 0;
   Ease curve = kDefaultEase;
@@ -71,6 +76,7 @@ class Tweens {
   Tween add(Scene& scene, TweenState state);
   void run(float dt, std::uint64_t frame);
   void killTweens(const GameObject& target, bool complete = false);
+  void killChannel(const GameObject& target, TweenChannel channel);
   void clear();
   size_t activeCount() const;
   TweenState* find(TweenId id);

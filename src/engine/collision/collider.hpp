@@ -16,6 +16,8 @@ enum class ColliderShape { Circle, Box, Capsule, Polygon };
 class Collider : public Component {
  public:
   Collider() = default;
+  Collider(ColliderShape kind, Vec2 shapeSize, float shapeRadius, Vec2 shapeOffset, float angle,
+           std::vector<Vec2> outline);
   ~Collider() override;
 
   static Collider& addCircle(GameObject& object, float radius, Vec2 offset = {});
@@ -23,7 +25,8 @@ class Collider : public Component {
   static Collider& addCapsule(GameObject& object, Vec2 size, Vec2 offset = {});
   static Collider& addPolygon(GameObject& object, std::vector<Vec2> points, Vec2 offset = {});
 
-  // Shape settings; call refresh() (or any setter) after changing them on a live collider.
+  // Shape settings; call refresh() (or a setter) after changing them on a live collider. A
+  // change of the object's scale or layer rebuilds the body by itself.
   ColliderShape shape = ColliderShape::Box;
   Vec2 offset{};
   float radius = 0.5f;

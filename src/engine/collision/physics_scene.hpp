@@ -34,6 +34,8 @@ class PhysicsScene {
   void add(Collider& collider);
   void remove(Collider& collider);  // sends Exit for its overlaps first
   void syncAll();
+  void bodyCreated(Collider& collider);
+  void bodyDestroyed(Collider& collider);
 
  private:
   struct Overlap {
@@ -41,13 +43,21 @@ class PhysicsScene {
     Collider* other;
   };
   void deliver(int phase, Collider& sensor, Collider& other);
+  void deliverTo(GameObject& object, int phase, Collider& other);
   Collider* colliderOf(std::uint32_t body) const;
 
   Scene& scene_;
   std::unique_ptr<physics::PhysicsWorld> world_;
   std::vector<Collider*> colliders_;
+  std::vector<Collider*> byBody_;  // index = body id; ids are never reused
+  std::uint64_t syncedEpoch_ = 0;
   std::vector<Overlap> overlaps_;
   std::vector<Overlap> scratch_;
+  struct PendingCall {
+    int phase;
+    Overlap pair;
+  };
+  std::vector<PendingCall> pendingCalls_;
 };
 
 }  // namespace engine

@@ -58,15 +58,15 @@ class Input {
 
  private:
   struct Finger {
-    int id;
-    Vec2 position, lastFramePosition;
-    bool down;
-    bool moved;
-    bool began;
-    TouchPhase endPhase;
-    bool ended;
-    bool ownedByUi;
-    float sinceMove;
+    int id = 0;
+    Vec2 position{}, lastFramePosition{};
+    bool moved = false;
+    bool began = false;
+    bool ended = false;       // reported with endPhase this frame, gone the next
+    bool liftPending = false; // lifted in the frame it began: reported the frame after
+    TouchPhase endPhase = TouchPhase::Ended;
+    bool ownedByUi = false;
+    float sinceMove = 0;
   };
   Finger* finger(int id);
   void press(int id, Vec2 p);
@@ -83,6 +83,7 @@ class Input {
   float pinchIdle_ = 0;
   Vec2 pinchCentre_{};
   float pinchHalf_ = kPinchStartHalfDistance;
+  float pinchPendingFactor_ = 1;
 };
 
 }  // namespace engine

@@ -105,8 +105,15 @@ Scene::BuildBatch::~BuildBatch() {
   if (--scene_.buildDepth_ > 0 || !scene_.live_) return;
   std::vector<GameObject*> waiting;
   waiting.swap(scene_.pendingWake_);
-  for (GameObject* root : waiting)
-    if (!root->destroyRequested_ || root->life().alive()) scene_.wakeTree(*root);
+  // Ancestors first, so that each tree wakes in tree order.
+  auto depth = [](const GameObject* o) {
+    int d = 0;
+    for (; o->parent(); o = o->parent()) ++d;
+    return d;
+  };
+  std::stable_sort(waiting.begin(), waiting.end(),
+                   [&](const GameObject* a, const GameObject* b) { return depth(a) < depth(b); });
+  for (GameObject* object : waiting) scene_.wakeTree(*object);
 }
 
 void Scene::keepAcrossScenes(GameObject& root) {
@@ -126,17 +133,7 @@ void Scene::registerComponent(Component& component) {
   GameObject& owner = component.gameObject();
   if (!live_ || !owner.activeInHierarchy()) return;
   if (buildDepth_ > 0) {
-    // The batch wakes the tree it belongs to; remember the topmost unwoken object.
-    GameObject* top = &owner;
-    while (top->parent() && top->parent()->activeInHierarchy()) {
-      bool parentWaiting = false;
-      for (const auto& c : top->parent()->components())
-        if (!c->awoken_) parentWaiting = true;
-      if (!parentWaiting) break;
-      top = top->parent();
-    }
-    if (std::find(pendingWake_.begin(), pendingWake_.end(), top) == pendingWake_.end())
-      pendingWake_.push_back(top);
+    if (pendingWake_.empty() || pendingWake_.back() != &owner) pendingWake_.push_back(&owner);
     return;
   }
   component.awoken_ = true;
@@ -179,11 +176,9 @@ void Scene::goLive() {
 }
 
 void Scene::objectActivationChanged(GameObject& object, bool nowActive) {
-  if (!live_ || buildDepth_ > 0) {
-    if (live_ && nowActive) {
-      if (std::find(pendingWake_.begin(), pendingWake_.end(), &object) == pendingWake_.end())
-        pendingWake_.push_back(&object);
-    }
+  if (!live_) return;
+  if (buildDepth_ > 0) {
+    if (nowActive) pendingWake_.push_back(&object);
     if (!nowActive) {
       for (auto& c : object.components_) disableComponent(*c);
       scheduler_->stopAllOfObject(object);
@@ -254,7 +249,6 @@ void Scene::runUpdate(float dt) {
     Component* c = behaviours_[i];
     if (c->started_ && c->enabled_ && !c->removed_ && c->owner_->activeInHierarchy_) c->update(dt);
   }
-  ui_->afterUpdate();
 }
 
 void Scene::runTimers(double now, std::uint64_t frame) { scheduler_->run(now, frame); }

@@ -116,6 +116,7 @@ class Scene {
   std::vector<SpriteRenderer*> sprites_;
   std::vector<ParticleSystem*> particles_;
   std::vector<GameObject*> pendingWake_;
+  std::vector<std::unique_ptr<GameObject>> pendingFree_;  // freed after the lists are compacted
   std::unique_ptr<PhysicsScene> physics_;
   std::unique_ptr<UiSystem> ui_;
   std::unique_ptr<Tweens> tweens_;

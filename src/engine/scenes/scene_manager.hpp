@@ -47,7 +47,7 @@ class SceneManager {
   void loadScene(const std::string& name);
   std::shared_ptr<SceneLoad> loadSceneAsync(const std::string& name);
 
-  const std::string& activeSceneName() const { return activeName_; }
+  const std::string& activeSceneName() const;
 
   // Driven by Game at the end of each frame: builds a step of a background load, or switches.
   void endOfFrame();
@@ -59,7 +59,6 @@ class SceneManager {
   std::unordered_map<std::string, std::vector<SceneStep>> builders_;
   std::string pendingName_;
   std::shared_ptr<SceneLoad> background_;
-  std::string activeName_;
 };
 
 }  // namespace engine

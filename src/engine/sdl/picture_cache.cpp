@@ -7,7 +7,7 @@
 #include <fstream>
 #include <iterator>
 
-#include "engine/sdl/sdl_log.hpp"
+#include "engine/core/log.hpp"
 
 namespace engine {
 
@@ -78,7 +78,7 @@ PictureCache::Picture& PictureCache::load(std::string_view name) {
   Picture& picture = pictures_.emplace(std::string(name), Picture{}).first->second;
   if (!isSafeName(name)) {
     picture.missing = true;
-    sdlLog("picture name refused: " + std::string(name));
+    engine::log("picture name refused: " + std::string(name));
     return picture;
   }
   const std::string base = artDir_ + "/" + std::string(name);
@@ -87,7 +87,7 @@ PictureCache::Picture& PictureCache::load(std::string_view name) {
   picture.texture = toTexture(renderer_, IMG_Load((base + ".png").c_str()));
   if (picture.texture == nullptr) {
     picture.missing = true;
-    sdlLog("picture not found: " + base + ".svg");
+    engine::log("picture not found: " + base + ".svg");
   }
   return picture;
 }
@@ -100,7 +100,7 @@ void PictureCache::rasterise(Picture& picture, int width, std::string_view name)
     if (surface != nullptr) SDL_FreeSurface(surface);
     if (picture.texture == nullptr) {
       picture.missing = true;
-      sdlLog("picture could not be read: " + std::string(name) + ".svg (" + SDL_GetError() + ")");
+      engine::log("picture could not be read: " + std::string(name) + ".svg (" + SDL_GetError() + ")");
     }
     return;
   }

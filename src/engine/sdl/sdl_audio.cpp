@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/sdl/sdl_log.hpp"
+#include "engine/core/log.hpp"
 
 namespace engine {
 
@@ -24,11 +24,11 @@ int mixerVolume(float volume) {
 
 SdlAudio::SdlAudio(std::string soundDir) : soundDir_(std::move(soundDir)) {
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-    sdlLog(std::string("no audio: ") + SDL_GetError());
+    engine::log(std::string("no audio: ") + SDL_GetError());
     return;
   }
   if (Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
-    sdlLog(std::string("no audio device: ") + Mix_GetError());
+    engine::log(std::string("no audio device: ") + Mix_GetError());
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     return;
   }
@@ -53,7 +53,7 @@ std::string SdlAudio::pathOf(std::string_view name) const { return soundDir_ + "
 Mix_Chunk* SdlAudio::chunk(std::string_view name) {
   if (auto found = chunks_.find(name); found != chunks_.end()) return found->second;
   Mix_Chunk* loaded = isSafeName(name) ? Mix_LoadWAV(pathOf(name).c_str()) : nullptr;
-  if (loaded == nullptr) sdlLog("sound not found, skipped: " + pathOf(name));
+  if (loaded == nullptr) engine::log("sound not found, skipped: " + pathOf(name));
   chunks_.emplace(std::string(name), loaded);
   return loaded;
 }
@@ -75,7 +75,7 @@ void SdlAudio::playMusic(std::string_view name, bool loop) {
   if (!isSafeName(name)) return;
   music_ = Mix_LoadMUS(pathOf(name).c_str());
   if (music_ == nullptr) {
-    sdlLog("music not found, skipped: " + pathOf(name));
+    engine::log("music not found, skipped: " + pathOf(name));
     return;
   }
   Mix_VolumeMusic(musicMuted_ ? 0 : MIX_MAX_VOLUME);

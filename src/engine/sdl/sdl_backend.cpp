@@ -9,7 +9,7 @@
 #include "engine/sdl/font_locator.hpp"
 #include "engine/sdl/picture_cache.hpp"
 #include "engine/sdl/sdl_audio.hpp"
-#include "engine/sdl/sdl_log.hpp"
+#include "engine/core/log.hpp"
 #include "engine/sdl/shape_painter.hpp"
 #include "engine/sdl/text_cache.hpp"
 #include "engine/sdl/view_transform.hpp"
@@ -109,7 +109,7 @@ void SdlBackend::createRenderer(bool vsync) {
   const Uint32 sync = vsync ? SDL_RENDERER_PRESENTVSYNC : 0;
   renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE | sync);
   if (renderer_ == nullptr) {
-    sdlLog(std::string("no accelerated renderer, drawing in software: ") + SDL_GetError());
+    engine::log(std::string("no accelerated renderer, drawing in software: ") + SDL_GetError());
     renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
   }
   if (renderer_ == nullptr) throw SdlStartupError(std::string("cannot create a renderer: ") + SDL_GetError());
@@ -295,7 +295,7 @@ void SdlBackend::setMuted(bool sounds, bool music) { audio_->setMuted(sounds, mu
 
 bool SdlBackend::openUrl(const std::string& url) {
   if (!isWebAddress(url)) {
-    sdlLog("refused to open a link that is not a web address");
+    engine::log("refused to open a link that is not a web address");
     return false;
   }
   return SDL_OpenURL(url.c_str()) == 0;
@@ -319,7 +319,7 @@ bool SdlBackend::saveScreenshot(const std::string& path) {
     SDL_FreeSurface(surface);
   }
   SDL_SetRenderTarget(renderer_, previous);
-  if (!saved) sdlLog("screenshot not written: " + path + " (" + SDL_GetError() + ")");
+  if (!saved) engine::log("screenshot not written: " + path + " (" + SDL_GetError() + ")");
   return saved;
 }
 

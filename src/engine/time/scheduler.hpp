@@ -66,7 +66,7 @@ class Scheduler {
     bool cancelled = false;
   };
   bool waitIsOver(Sequence::promise_type& promise, double now, std::uint64_t frame);
-  void resume(Running& running);
+  void resume(size_t index);
   void destroyFinished();
 
   std::vector<Call> calls_;

@@ -2,8 +2,10 @@
 // Widgets that react to touches: Button, Slider, ScrollList. A touch that began on one of them
 // (or on a graphic inside it) is routed to the nearest one up the tree.
 #include <functional>
+#include <string>
 #include <vector>
 
+#include "engine/backend/backend.hpp"
 #include "engine/core/vec.hpp"
 #include "engine/scene/component.hpp"
 #include "engine/ui/ui_rect.hpp"

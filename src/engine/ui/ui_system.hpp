@@ -5,6 +5,8 @@
 
 #include "engine/backend/backend.hpp"
 #include "engine/core/vec.hpp"
+#include "engine/scene/ref.hpp"
+#include "engine/ui/selectable.hpp"
 #include "engine/ui/ui_rect.hpp"
 
 namespace engine {
@@ -44,13 +46,14 @@ class UiSystem {
 
  private:
   struct Capture {
-    int fingerId;
-    Selectable* target;
-    GameObject* targetObject;
-    Vec2 lastCanvas, pressCanvas, pressScreen;
-    bool dragHandedOver;
+    int fingerId = 0;
+    Ref<Selectable> target;
+    Vec2 lastCanvas{}, pressCanvas{}, pressScreen{};
+    bool dragHandedOver = false;
   };
   void routeBegan(Input& input, int fingerId, Vec2 screen);
+  void routeMoved(Capture& capture, Vec2 screen);
+  Selectable* handlerFor(GameObject* hit, const PointerEvent& event) const;
   void paint(const GameObject& object, const UiFrame& parentFrame, bool hasClip, RectF clip,
              std::vector<UiDraw>& out) const;
   GameObject* hitIn(GameObject& object, const UiFrame& parentFrame, Vec2 point) const;
@@ -59,7 +62,7 @@ class UiSystem {
   Scene& scene_;
   std::vector<Canvas*> canvases_;
   std::vector<Capture> captures_;
-  GameObject* selected_ = nullptr;
+  Ref<GameObject> selected_;
 };
 
 }  // namespace engine

@@ -1,0 +1,49 @@
+#include "ducks/house_up_effect.hpp"
+
+#include "ducks/house_level.hpp"
+#include "engine/anim/animator.hpp"
+#include "engine/anim/tween.hpp"
+#include "engine/audio/sound.hpp"
+#include "engine/scene/game_object.hpp"
+#include "engine/time/scheduler.hpp"
+
+namespace game {
+namespace {
+
+void setShown(engine::GameObject* object, bool shown) {
+  if (object) object->setActive(shown);
+}
+
+}  // namespace
+
+void HouseUpEffect::houseUpEffect() {
+  if (!house) return;
+  const engine::Vec3 at = house->position();
+  setShown(achieve, false);
+  setShown(UI, false);
+  setShown(drag, false);
+  setShown(rayBlock, true);
+  engine::tweenPosition(gameObject(), {at.x, at.y, -10.0f}, kCameraGlide);
+  engine::invoke(*this, kEffectDelay, &HouseUpEffect::effectOn);
+  engine::invoke(*this, kUiDelay, &HouseUpEffect::uiOn);
+}
+
+void HouseUpEffect::effectOn() {
+  if (!house) return;
+  if (effect) {
+    const engine::Vec3 at = house->position();
+    effect->setPosition({at.x, at.y + kEffectHeight, at.z});
+    if (auto* animator = effect->getComponent<engine::Animator>()) animator->setTrigger("trigger");
+  }
+  if (auto* pictures = house->getComponent<HouseLevel>()) pictures->houseChange();
+  if (effectSound) effectSound->play();
+}
+
+void HouseUpEffect::uiOn() {
+  setShown(achieve, true);
+  setShown(UI, true);
+  setShown(drag, true);
+  setShown(rayBlock, false);
+}
+
+}  // namespace game

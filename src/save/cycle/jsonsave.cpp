@@ -1,0 +1,91 @@
+#include "save/cycle/jsonsave.hpp"
+
+#include "engine/loop/game.hpp"
+#include "engine/scene/game_object.hpp"
+#include "engine/scene/scene.hpp"
+#include "save/cycle/stored_settings.hpp"
+#include "save/save_file_names.hpp"
+
+namespace game {
+namespace {
+
+constexpr std::int32_t kNewFarmMedalCount = 2;
+constexpr std::string_view kSaveTimeKey = "J_savetime";
+
+void removeChildren(engine::GameObject* parent) {
+  if (parent == nullptr) return;
+  // Removal waits for the end of the frame, so the list stays as it is while we walk it.
+  for (engine::GameObject* child : parent->children()) parent->scene().destroy(*child);
+}
+
+}  // namespace
+
+void jsonsave::start() {
+  engine::Settings& settings = game().settings();
+  if (settings.getInt(setting::firstStart) != 0) {
+    Load();
+    return;
+  }
+  // A brand-new farm: the scene as built is the starting farm, and nothing is read.
+  settings.setInt(setting::firstStart, 1);
+  if (farm != nullptr) farm->medalcount = kNewFarmMedalCount;
+}
+
+void jsonsave::onApplicationPause(bool pause) {
+  if (pause) Save();
+}
+
+void jsonsave::onApplicationQuit() { Save(); }
+
+void jsonsave::Load() {
+  // Every routine stops itself on failure and keeps what it applied; the pass goes on.
+  for (LoadRoutine routine : loadPass()) (void)(this->*routine)();
+}
+
+void jsonsave::Save() {
+  // While the box page is open its contents live in the page, not in the box: writing now
+  // would lose them, so this pass is skipped (the next pause, quit or box opening saves).
+  if (farm != nullptr && farm->boxOn) return;
+  for (SaveRoutine routine : savePass()) {
+    // A file that cannot be written ends the pass there; later files keep their old content.
+    if (!(this->*routine)()) return;
+  }
+}
+
+LoadOutcome jsonsave::initFarm() {
+  removeChildren(chickobjlist);
+  removeChildren(treeitemlist);
+  removeChildren(itemlistobj);
+  removeChildren(cropitemlist);
+  // The inventory's starting single item in the first slot is spent here as well, through that
+  // slot's ItemManager, once the inventory slots are part of the farm.
+  return LoadOutcome::completed();
+}
+
+bool jsonsave::timesave() {
+  savetime = utcNow();
+  return saveStore().writeSingle(savefile::J_savetime, kSaveTimeKey, savetime);
+}
+
+LoadOutcome jsonsave::timeload() {
+  loadtime = utcNow();
+  return tryLoad([this] {
+    const std::int64_t saved =
+        saveStore().readSingleTimestampSeconds(savefile::J_savetime, kSaveTimeKey);
+    savetime = SaveTime::fromSeconds(saved);
+    timespan = timeBetween(savetime, loadtime);
+    Totalsecond = offlineSeconds(timespan);
+  });
+}
+
+std::optional<std::string> jsonsave::jsontoAES(std::string_view jsonData) const {
+  return jsonAES.JsonEncrypt(jsonData);
+}
+
+std::optional<std::string> jsonsave::AEStoJson(std::string_view jsonData) const {
+  return jsonAES.JsonDecrypt(jsonData);
+}
+
+SaveStore jsonsave::saveStore() const { return SaveStore(game().dataFolder().path(), jsonAES); }
+
+}  // namespace game

@@ -1,0 +1,107 @@
+#pragma once
+// The save keeper of the farm scene. When the farm starts it either marks a brand-new install
+// as started or restores the whole farm from the save files (the load pass); whenever the app
+// goes to the background or quits, and when the storage box opens, it writes every file again
+// (the save pass). It also measures the time spent away, `Totalsecond`, for the restore
+// routines of ducks, the coin house, crops and trees.
+//
+// Record routines live with their records (src/save/records/…): each is a member declared
+// below and defined in its own source file. A load routine has the shape `LoadOutcome xload()`
+// and catches its own failures (run its body in tryLoad); a save routine has the shape
+// `bool xsave()` and returns false when its file could not be written, which ends the pass.
+// A routine joins a pass by being listed at its step in jsonsave_passes.cpp.
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "common/farm_state.hpp"
+#include "engine/scene/component.hpp"
+#include "save/cycle/offline_seconds.hpp"
+#include "save/json_aes.hpp"
+#include "save/save_load_error.hpp"
+#include "save/save_store.hpp"
+#include "save/save_time.hpp"
+
+namespace engine {
+class GameObject;
+}
+
+namespace game {
+
+class rayCamera;
+
+class jsonsave : public engine::Component {
+ public:
+  using LoadRoutine = LoadOutcome (jsonsave::*)();
+  using SaveRoutine = bool (jsonsave::*)();
+  using Clock = std::function<SaveTime()>;
+
+  // --- scene references, set by the farm scene builder -------------------------------------
+  engine::GameObject* itemlistobj = nullptr;    // parent of placed decorations, big items, roads
+  engine::GameObject* itemdatalist = nullptr;   // item catalogue: code n at position n-1
+  engine::GameObject* cropitemlist = nullptr;   // parent of the planted crops
+  engine::GameObject* cropdatalist = nullptr;   // crop templates: code n at position n-11
+  engine::GameObject* treeitemlist = nullptr;   // parent of the fruit trees
+  engine::GameObject* chickdatalist = nullptr;  // duck catalogue: code n at position n-1
+  engine::GameObject* chickobjlist = nullptr;   // every duck and egg lying on the field
+  engine::GameObject* eggManager = nullptr;
+  engine::GameObject* inventory = nullptr;      // inventory panel; first 18 children are slots
+  rayCamera* raycamera = nullptr;               // the touch dispatcher
+  engine::GameObject* houseobj = nullptr;       // the coin house
+  engine::GameObject* housebody = nullptr;      // the house building on the field
+  engine::GameObject* boxobjlist = nullptr;     // the storage box on the field
+  engine::GameObject* duckUIobj = nullptr;      // heads-up display; children 1-3 the counters
+  engine::GameObject* buttonfolder = nullptr;   // duck collection page
+  engine::GameObject* cafeFolder = nullptr;     // café collection page
+  engine::GameObject* medallist1 = nullptr;
+  engine::GameObject* medallist2 = nullptr;
+  engine::GameObject* medallist3 = nullptr;
+  engine::GameObject* shop1 = nullptr;
+  engine::GameObject* shop2 = nullptr;
+  engine::GameObject* shop3 = nullptr;
+  engine::GameObject* achieve = nullptr;        // holder of the three house-upgrade flags
+  std::int32_t ducknum = 0;
+  std::int32_t islandlevel = 0;                 // island level last saved or loaded
+  engine::GameObject* animalUp = nullptr;       // the herd size control
+  engine::GameObject* islandup = nullptr;       // the island level-up control
+  engine::GameObject* windmill = nullptr;
+  engine::GameObject* shop = nullptr;
+  JsonAES jsonAES;                              // the save-file cipher
+  TimeSpan timespan{};                          // the time away as measured at the last load
+  SaveTime savetime;                            // moment of the last save
+  SaveTime loadtime;                            // moment of the current load (UTC)
+  std::int32_t Totalsecond = 0;                 // time away in whole seconds; 0 until measured
+
+  // --- our own wiring ----------------------------------------------------------------------
+  FarmState* farm = nullptr;  // the scene's class-wide values (medal count, box open flag)
+  Clock utcNow = &SaveTime::nowUtc;  // tests set the clock
+
+  // --- life cycle --------------------------------------------------------------------------
+  void start() override;  // first start or the load pass
+  void onApplicationPause(bool pause) override;
+  void onApplicationQuit() override;
+
+  // --- the passes --------------------------------------------------------------------------
+  void Load();
+  void Save();
+  LoadOutcome initFarm();
+  [[nodiscard]] bool timesave();
+  LoadOutcome timeload();
+
+  // The steps of each pass, in their fixed order (jsonsave_passes.cpp).
+  static std::span<const LoadRoutine> loadPass();
+  static std::span<const SaveRoutine> savePass();
+
+  // --- the store ---------------------------------------------------------------------------
+  std::optional<std::string> jsontoAES(std::string_view jsonData) const;
+  std::optional<std::string> AEStoJson(std::string_view jsonData) const;
+  // The data folder of this game under this keeper's cipher.
+  SaveStore saveStore() const;
+
+  // --- record routines (defined with their records) ----------------------------------------
+};
+
+}  // namespace game

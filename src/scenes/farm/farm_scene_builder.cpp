@@ -1,0 +1,50 @@
+#include "scenes/farm/farm_scene_builder.hpp"
+
+#include "engine/scene/scene.hpp"
+#include "scenes/farm/farm_foundation.hpp"
+#include "scenes/farm/farm_scene_holder.hpp"
+#include "scenes/farm/farm_scenery.hpp"
+#include "scenes/farm/first_guide_page.hpp"
+#include "scenes/farm/quit_page.hpp"
+#include "scenes/farm/save_keeper.hpp"
+
+namespace game {
+
+// A subsystem joins the farm with one line here. The save keeper comes first so that every
+// later builder can hand it the objects it creates (farm.saveKeeper->houseobj = …). Components
+// start in the order their objects were made, so the keeper's load pass runs before the start()
+// of everything built after it: whatever the load pass needs must be ready at awake().
+std::span<const FarmBuildStep> farmBuildSteps() {
+  static constexpr FarmBuildStep steps[] = {
+      &buildSaveKeeper,
+      &buildScenery,
+      &buildFirstGuide,
+      &buildGameQuit,
+  };
+  return steps;
+}
+
+FarmScene& buildFarmScene(engine::Scene& scene, std::shared_ptr<const GameContent> content) {
+  engine::Scene::BuildBatch batch(scene);
+  FarmScene& farm = createFarmScene(scene, std::move(content));
+  buildFarmFoundation(farm);
+  for (FarmBuildStep step : farmBuildSteps()) step(farm);
+  return farm;
+}
+
+std::vector<engine::SceneStep> farmSceneSteps(std::shared_ptr<const GameContent> content) {
+  std::vector<engine::SceneStep> steps;
+  steps.emplace_back([content](engine::Scene& scene) {
+    engine::Scene::BuildBatch batch(scene);
+    buildFarmFoundation(createFarmScene(scene, content));
+  });
+  for (FarmBuildStep step : farmBuildSteps()) {
+    steps.emplace_back([step](engine::Scene& scene) {
+      engine::Scene::BuildBatch batch(scene);
+      step(farmSceneOf(scene));
+    });
+  }
+  return steps;
+}
+
+}  // namespace game

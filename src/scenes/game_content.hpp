@@ -1,0 +1,37 @@
+#pragma once
+// What the three scenes are built from: the catalogues and page texts of content/data, the art
+// folder and the save-file key. Loaded once when the scenes are registered, so a catalogue that
+// breaks a rule stops the game before the first frame, with a message naming file and entry.
+#include <string>
+#include <string_view>
+
+#include "scenes/catalog/crop_catalog.hpp"
+#include "scenes/catalog/duck_catalog.hpp"
+#include "scenes/catalog/farm_start.hpp"
+#include "scenes/catalog/item_catalog.hpp"
+#include "scenes/catalog/page_texts.hpp"
+#include "scenes/catalog/tree_catalog.hpp"
+
+namespace game {
+
+struct GameContent {
+  std::string contentDir;
+  std::string artDir;
+  std::string saveKey;  // never logged
+
+  catalog::PageTexts pages;
+  catalog::FarmStart farm;
+  catalog::DuckCatalog ducks;
+  catalog::ItemCatalog items;
+  catalog::CropCatalog crops;
+  catalog::TreeCatalog trees;
+
+  // Whether content/art holds this picture; scenes fall back to plain shapes until it does.
+  bool hasPicture(std::string_view name) const;
+};
+
+// Reads every catalogue under `contentDir`/data and the key from `contentDir`/settings.json.
+// Throws catalog::CatalogError when a file is missing, is not JSON or breaks a rule.
+GameContent loadGameContent(const std::string& contentDir);
+
+}  // namespace game

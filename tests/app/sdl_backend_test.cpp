@@ -1,0 +1,402 @@
+// The SDL backend drawing real pixels on the offscreen video driver; every check reads a
+// screenshot back, so saving screenshots is covered along the way.
+#include "engine/sdl/sdl_backend.hpp"
+
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <memory>
+
+#include "app_test_folder.hpp"
+#include "engine/core/log.hpp"
+#include "engine/sdl/picture_cache.hpp"
+#include "engine/sdl/text_cache.hpp"
+
+namespace engine {
+namespace {
+
+constexpr Color kClear{0.2f, 0.4f, 0.6f, 1};
+
+struct Rgb {
+  int r = 0, g = 0, b = 0;
+};
+
+Rgb toRgb(Color c) {
+  return {static_cast<int>(c.r * 255 + 0.5f), static_cast<int>(c.g * 255 + 0.5f), static_cast<int>(c.b * 255 + 0.5f)};
+}
+
+class Shot {
+ public:
+  explicit Shot(const std::string& path) {
+    SDL_Surface* loaded = IMG_Load(path.c_str());
+    if (loaded == nullptr) return;
+    surface_ = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(loaded);
+  }
+  ~Shot() {
+    if (surface_ != nullptr) SDL_FreeSurface(surface_);
+  }
+  Shot(const Shot&) = delete;
+  Shot& operator=(const Shot&) = delete;
+  bool ok() const { return surface_ != nullptr; }
+  int width() const { return surface_->w; }
+  int height() const { return surface_->h; }
+  Rgb at(int x, int y) const {
+    const auto* row = static_cast<const Uint8*>(surface_->pixels) + y * surface_->pitch;
+    const Uint8* p = row + x * 4;
+    return {p[0], p[1], p[2]};
+  }
+  bool isDark(int x, int y) const {
+    const Rgb c = at(x, y);
+    return c.r + c.g + c.b < 200;
+  }
+
+ private:
+  SDL_Surface* surface_ = nullptr;
+};
+
+testing::AssertionResult near(Rgb actual, Rgb expected, int slack = 4) {
+  if (std::abs(actual.r - expected.r) <= slack && std::abs(actual.g - expected.g) <= slack &&
+      std::abs(actual.b - expected.b) <= slack) {
+    return testing::AssertionSuccess();
+  }
+  return testing::AssertionFailure() << "got (" << actual.r << "," << actual.g << "," << actual.b << ") expected ("
+                                     << expected.r << "," << expected.g << "," << expected.b << ")";
+}
+
+class SdlBackendTest : public testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+  }
+
+  void SetUp() override {
+    // Two-coloured square: left half red, right half blue.
+    writeArt("halves", R"(<svg xmlns="http://www.w3.org/2000/svg" width="100" height="100" viewBox="0 0 100 100">)"
+                       R"(<rect x="0" y="0" width="50" height="100" fill="#ff0000"/>)"
+                       R"(<rect x="50" y="0" width="50" height="100" fill="#0000ff"/></svg>)");
+    writeArt("white", R"(<svg xmlns="http://www.w3.org/2000/svg" width="10" height="10" viewBox="0 0 10 10">)"
+                      R"(<rect x="0" y="0" width="10" height="10" fill="#ffffff"/></svg>)");
+  }
+
+  void writeArt(const std::string& name, const std::string& svg) { std::ofstream(folder.file(name + ".svg")) << svg; }
+
+  SdlBackend& open(int width = 1280, int height = 720, size_t textCapacity = 512) {
+    SdlBackendOptions options;
+    options.width = width;
+    options.height = height;
+    options.vsync = false;
+    options.artDir = folder.path();
+    options.soundDir = folder.path();
+    options.textCacheCapacity = textCapacity;
+    backend = std::make_unique<SdlBackend>(options);
+    return *backend;
+  }
+
+  DrawList frame() {
+    DrawList list;
+    list.camera.clear = kClear;
+    return list;
+  }
+
+  std::unique_ptr<Shot> draw(const DrawList& list) {
+    backend->present(list);
+    const std::string path = folder.file("shot.png");
+    EXPECT_TRUE(backend->saveScreenshot(path));
+    auto shot = std::make_unique<Shot>(path);
+    EXPECT_TRUE(shot->ok());
+    return shot;
+  }
+
+  static SpriteDraw sprite(std::string_view picture, RectF rect, Color tint = {}) {
+    SpriteDraw s;
+    s.picture = picture;
+    s.rect = rect;
+    s.tint = tint;
+    return s;
+  }
+
+  static UiDraw ui(UiDraw::Kind kind, RectF rect, Color color) {
+    UiDraw u;
+    u.kind = kind;
+    u.rect = rect;
+    u.color = color;
+    return u;
+  }
+
+  TestFolder folder{"sdl"};
+  std::unique_ptr<SdlBackend> backend;
+};
+
+TEST_F(SdlBackendTest, RedBarsOutsideTheSixteenByNineView) {
+  struct Case {
+    const char* name;
+    int width, height;
+    std::vector<std::pair<int, int>> red, inside;
+  };
+  const Case cases[] = {
+      {"16:9", 1280, 720, {}, {{0, 0}, {1279, 719}, {640, 360}}},
+      {"4:3", 1024, 768, {{512, 10}, {512, 95}, {0, 767}, {512, 672}}, {{512, 96}, {512, 384}, {0, 671}}},
+      {"19.5:9", 1170, 540, {{5, 270}, {104, 270}, {1166, 10}}, {{105, 270}, {585, 0}, {1064, 539}}},
+  };
+  for (const Case& c : cases) {
+    open(c.width, c.height);
+    ASSERT_EQ(backend->screenWidth(), c.width) << c.name;
+    ASSERT_EQ(backend->screenHeight(), c.height) << c.name;
+    const auto shot = draw(frame());
+    ASSERT_EQ(shot->width(), c.width);
+    for (auto [x, y] : c.red) EXPECT_TRUE(near(shot->at(x, y), {255, 0, 0})) << c.name << " at " << x << "," << y;
+    for (auto [x, y] : c.inside) EXPECT_TRUE(near(shot->at(x, y), toRgb(kClear))) << c.name << " at " << x << "," << y;
+  }
+}
+
+TEST_F(SdlBackendTest, SpritesLandWhereTheCameraSeesThemInOrder) {
+  open();
+  DrawList list = frame();
+  list.camera.x = 1;  // the camera looks at x = 1, so a sprite at x = 1 sits in the middle
+  list.sprites.push_back(sprite("", {1, 0, 1, 1}, {0, 0, 1, 1}));      // 72 px square at (640, 360)
+  list.sprites.push_back(sprite("", {1.5f, 0.5f, 1, 1}, {0, 1, 0, 1}));  // later: drawn on top
+  const auto shot = draw(list);
+  EXPECT_TRUE(near(shot->at(620, 380), {0, 0, 255}));
+  EXPECT_TRUE(near(shot->at(660, 340), {0, 255, 0}));   // the overlap shows the later sprite
+  EXPECT_TRUE(near(shot->at(700, 310), {0, 255, 0}));   // up in the world is up on the screen
+  EXPECT_TRUE(near(shot->at(600, 360), toRgb(kClear)));  // the first square ends at 604
+  EXPECT_TRUE(near(shot->at(610, 360), {0, 0, 255}));
+}
+
+TEST_F(SdlBackendTest, RotationTurnsCounterClockwise) {
+  open();
+  DrawList list = frame();
+  SpriteDraw bar = sprite("", {0, 0, 4, 0.4f}, {1, 1, 1, 1});  // a flat bar 288 x 29 px
+  bar.rotationDegrees = 45;
+  list.sprites.push_back(bar);
+  const auto shot = draw(list);
+  // Counter-clockwise by 45°: the right end rises, the left end sinks.
+  EXPECT_TRUE(near(shot->at(640 + 80, 360 - 80), {255, 255, 255}));
+  EXPECT_TRUE(near(shot->at(640 - 80, 360 + 80), {255, 255, 255}));
+  EXPECT_TRUE(near(shot->at(640 + 80, 360 + 80), toRgb(kClear)));
+  EXPECT_TRUE(near(shot->at(640 + 120, 360), toRgb(kClear)));
+}
+
+TEST_F(SdlBackendTest, PicturesAreTintedAndFlipped) {
+  open();
+  DrawList list = frame();
+  list.sprites.push_back(sprite("halves", {-3, 0, 2, 2}));
+  SpriteDraw flipped = sprite("halves", {3, 0, 2, 2});
+  flipped.flipX = true;
+  list.sprites.push_back(flipped);
+  list.sprites.push_back(sprite("white", {0, 3, 1, 1}, {1, 0.5f, 0, 1}));
+  SpriteDraw faded = sprite("white", {0, -3, 1, 1}, {1, 1, 1, 0.5f});
+  list.sprites.push_back(faded);
+  const auto shot = draw(list);
+  const int left = 640 - 216, right = 640 + 216;
+  EXPECT_TRUE(near(shot->at(left - 36, 360), {255, 0, 0}));
+  EXPECT_TRUE(near(shot->at(left + 36, 360), {0, 0, 255}));
+  EXPECT_TRUE(near(shot->at(right - 36, 360), {0, 0, 255}));  // mirrored
+  EXPECT_TRUE(near(shot->at(right + 36, 360), {255, 0, 0}));
+  EXPECT_TRUE(near(shot->at(640, 360 - 216), {255, 128, 0}));
+  // Half opacity over the clear colour.
+  const Rgb clear = toRgb(kClear);
+  EXPECT_TRUE(near(shot->at(640, 360 + 216), {(255 + clear.r) / 2, (255 + clear.g) / 2, (255 + clear.b) / 2}));
+}
+
+TEST_F(SdlBackendTest, PicturesRasteriseAgainOnlyWhenMorePixelsAreNeeded) {
+  open();
+  struct Step {
+    float worldSize;  // 72 px per unit
+    int rasterisations;
+  };
+  const Step steps[] = {{0.3f, 1}, {0.1f, 1}, {0.4f, 1}, {3, 2}, {1, 2}, {3, 2}, {6, 3}};
+  for (const Step& step : steps) {
+    DrawList list = frame();
+    list.sprites.push_back(sprite("halves", {0, 0, step.worldSize, step.worldSize}));
+    backend->present(list);
+    EXPECT_EQ(backend->pictures().rasterisations(), step.rasterisations) << step.worldSize;
+  }
+  // A zoomed-in picture is still sharp: its halves meet in a clean edge.
+  DrawList list = frame();
+  list.sprites.push_back(sprite("halves", {0, 0, 6, 6}));
+  const auto shot = draw(list);
+  EXPECT_TRUE(near(shot->at(636, 360), {255, 0, 0}, 12));
+  EXPECT_TRUE(near(shot->at(644, 360), {0, 0, 255}, 12));
+}
+
+TEST_F(SdlBackendTest, AMissingPictureIsAPlainRectangleReportedOnce) {
+  open();
+  clearLog();
+  for (int i = 0; i < 3; ++i) {
+    DrawList list = frame();
+    list.sprites.push_back(sprite("nowhere/nothing", {0, 0, 1, 1}, {1, 1, 0, 1}));
+    list.sprites.push_back(sprite("../escape", {2, 0, 1, 1}, {1, 0, 1, 1}));
+    const auto shot = draw(list);
+    EXPECT_TRUE(near(shot->at(640, 360), {255, 255, 0}));
+    EXPECT_TRUE(near(shot->at(640 + 144, 360), {255, 0, 255}));
+  }
+  int reports = 0;
+  for (const LogLine& line : logLines()) reports += line.text.find("nothing") != std::string::npos ? 1 : 0;
+  EXPECT_EQ(reports, 1);
+}
+
+TEST_F(SdlBackendTest, CanvasPanelsGaugesAndClipping) {
+  open();  // 1280 x 720: half a pixel per canvas unit
+  DrawList list = frame();
+  list.ui.push_back(ui(UiDraw::Kind::Panel, {-800, 400, 400, 200}, {0, 1, 0, 1}));
+  UiDraw gauge = ui(UiDraw::Kind::Image, {0, 0, 400, 100}, {1, 1, 0, 1});
+  gauge.fill = 0.25f;
+  list.ui.push_back(gauge);
+  UiDraw pictureGauge = ui(UiDraw::Kind::Image, {0, -300, 400, 400}, {1, 1, 1, 1});
+  pictureGauge.picture = "halves";
+  pictureGauge.fill = 0.5f;
+  list.ui.push_back(pictureGauge);
+  UiDraw clipped = ui(UiDraw::Kind::Panel, {800, 0, 600, 600}, {1, 0, 1, 1});
+  clipped.clipped = true;
+  clipped.clip = {700, 0, 200, 800};
+  list.ui.push_back(clipped);
+  list.ui.push_back(ui(UiDraw::Kind::Panel, {800, -500, 100, 100}, {1, 1, 1, 1}));  // after: unclipped again
+  const auto shot = draw(list);
+  EXPECT_TRUE(near(shot->at(640 - 400, 360 - 200), {0, 255, 0}));       // panel centre
+  EXPECT_TRUE(near(shot->at(640 - 400 + 90, 360 - 200), {0, 255, 0}));
+  EXPECT_TRUE(near(shot->at(640 - 400 + 110, 360 - 200), toRgb(kClear)));
+  EXPECT_TRUE(near(shot->at(640 - 90, 360), {255, 255, 0}));            // the first quarter of the gauge
+  EXPECT_TRUE(near(shot->at(640 - 40, 360), toRgb(kClear)));
+  EXPECT_TRUE(near(shot->at(640 - 50, 360 + 150), {255, 0, 0}));        // the left half of the picture
+  EXPECT_TRUE(near(shot->at(640 + 50, 360 + 150), toRgb(kClear)));      // the blue half is not shown
+  EXPECT_TRUE(near(shot->at(990, 360), {255, 0, 255}));                 // inside the clip
+  EXPECT_TRUE(near(shot->at(900, 360), toRgb(kClear)));                 // panel, but outside the clip
+  EXPECT_TRUE(near(shot->at(1100, 360), toRgb(kClear)));
+  EXPECT_TRUE(near(shot->at(640 + 400, 360 + 250), {255, 255, 255}));
+}
+
+TEST_F(SdlBackendTest, SpotlightCoverLeavesItsHoleClear) {
+  open();
+  struct Case {
+    bool round;
+    std::vector<std::pair<int, int>> clear, covered;
+  };
+  // Hole: 400 x 400 canvas units = 200 x 200 px around the centre.
+  const Case cases[] = {
+      {false, {{640, 360}, {735, 265}, {545, 455}}, {{640, 250}, {530, 360}, {10, 10}}},
+      {true, {{640, 360}, {730, 360}, {640, 270}}, {{735, 265}, {545, 455}, {640, 250}, {10, 10}}},
+  };
+  for (const Case& c : cases) {
+    DrawList list = frame();
+    UiDraw cover = ui(UiDraw::Kind::Cover, {}, {0, 0, 0, 1});
+    cover.hole = {0, 0, 400, 400};
+    cover.holeRound = c.round;
+    list.ui.push_back(cover);
+    const auto shot = draw(list);
+    for (auto [x, y] : c.clear) EXPECT_TRUE(near(shot->at(x, y), toRgb(kClear))) << c.round << " " << x << "," << y;
+    for (auto [x, y] : c.covered) EXPECT_TRUE(near(shot->at(x, y), {0, 0, 0})) << c.round << " " << x << "," << y;
+  }
+}
+
+int darkPixels(const Shot& shot, int left, int top, int right, int bottom) {
+  int count = 0;
+  for (int y = top; y < bottom; ++y)
+    for (int x = left; x < right; ++x) count += shot.isDark(x, y) ? 1 : 0;
+  return count;
+}
+
+TEST_F(SdlBackendTest, KoreanTextIsDrawnInItsBoxByAlignment) {
+  open();
+  auto textFrame = [&](std::string_view text, TextAlign align) {
+    DrawList list = frame();
+    list.camera.clear = {1, 1, 1, 1};
+    UiDraw label = ui(UiDraw::Kind::Text, {0, 0, 2000, 200}, {0, 0, 0, 1});  // 1000 x 100 px box
+    label.text = text;
+    label.fontSize = 120;
+    label.align = align;
+    list.ui.push_back(label);
+    return draw(list);
+  };
+  const auto left = textFrame("오리섬", TextAlign::Left);
+  EXPECT_GT(darkPixels(*left, 140, 310, 340, 410), 200);
+  EXPECT_EQ(darkPixels(*left, 940, 310, 1140, 410), 0);
+  EXPECT_EQ(darkPixels(*left, 0, 0, 1280, 300), 0);  // nothing above the box
+  const auto right = textFrame("오리섬", TextAlign::Right);
+  EXPECT_EQ(darkPixels(*right, 140, 310, 340, 410), 0);
+  EXPECT_GT(darkPixels(*right, 940, 310, 1140, 410), 200);
+  // Real Hangul glyphs, not one missing-glyph box repeated: two syllables look different.
+  const auto first = textFrame("오", TextAlign::Center);
+  const auto second = textFrame("리", TextAlign::Center);
+  int differing = 0;
+  for (int y = 300; y < 420; ++y)
+    for (int x = 580; x < 700; ++x) differing += first->isDark(x, y) != second->isDark(x, y) ? 1 : 0;
+  EXPECT_GT(differing, 100);
+}
+
+TEST_F(SdlBackendTest, RenderedTextsAreCachedWithinABound) {
+  open(1280, 720, 3);
+  auto drawTexts = [&](std::initializer_list<std::string_view> texts) {
+    DrawList list = frame();
+    for (std::string_view text : texts) {
+      UiDraw label = ui(UiDraw::Kind::Text, {0, 0, 1000, 100}, {0, 0, 0, 1});
+      label.text = text;
+      list.ui.push_back(label);
+    }
+    backend->present(list);
+  };
+  drawTexts({"하나", "둘"});
+  drawTexts({"하나", "둘"});
+  EXPECT_EQ(backend->texts().renders(), 2);  // the second frame reused both
+  drawTexts({"셋", "넷", "다섯"});
+  EXPECT_LE(backend->texts().size(), 3u);
+  const int before = backend->texts().renders();
+  drawTexts({"다섯"});  // the newest stayed
+  EXPECT_EQ(backend->texts().renders(), before);
+  drawTexts({"하나"});  // the oldest went
+  EXPECT_EQ(backend->texts().renders(), before + 1);
+  // Another colour or size is another texture.
+  DrawList list = frame();
+  UiDraw red = ui(UiDraw::Kind::Text, {0, 0, 1000, 100}, {1, 0, 0, 1});
+  red.text = "하나";
+  list.ui.push_back(red);
+  backend->present(list);
+  EXPECT_EQ(backend->texts().renders(), before + 2);
+}
+
+TEST_F(SdlBackendTest, PlatformServices) {
+  open();
+  EXPECT_EQ(backend->platformName(), SDL_GetPlatform());
+  for (const char* refused : {"file:///etc/hostname", "javascript:alert(1)", "duckisle://open", ""}) {
+    EXPECT_FALSE(backend->openUrl(refused)) << refused;
+  }
+  EXPECT_FALSE(backend->saveScreenshot(folder.file("no/such/folder/shot.png")));
+}
+
+TEST_F(SdlBackendTest, SoundsWithoutFilesAreSkippedAndReportedOnce) {
+  open();
+  clearLog();
+  for (int i = 0; i < 3; ++i) {
+    backend->playSound("no_such_sound");
+    backend->playMusic("no_such_tune");
+  }
+  backend->stopMusic();
+  backend->setMuted(true, true);
+  backend->playSound("no_such_sound");
+  int soundReports = 0, musicReports = 0;
+  for (const LogLine& line : logLines()) {
+    soundReports += line.text.find("no_such_sound") != std::string::npos ? 1 : 0;
+    musicReports += line.text.find("no_such_tune") != std::string::npos ? 1 : 0;
+  }
+  EXPECT_EQ(soundReports, 1);
+  EXPECT_EQ(musicReports, 1);
+}
+
+TEST_F(SdlBackendTest, AMissingFontStopsTheStartWithTheSearchedPath) {
+  SdlBackendOptions options;
+  options.contentDir = folder.path();
+  options.fontFile = "fonts/absent.ttf";
+  try {
+    SdlBackend refused(options);
+    FAIL() << "started without a font";
+  } catch (const SdlStartupError& error) {
+    EXPECT_NE(std::string(error.what()).find(folder.file("fonts/absent.ttf")), std::string::npos) << error.what();
+  }
+}
+
+}  // namespace
+}  // namespace engine

@@ -1,0 +1,164 @@
+// Object model: transforms through parents, Ref handles, prefabs, lookups.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "support/engine_fixture.hpp"
+
+namespace {
+
+using engine::Vec3;
+using testsupport::EngineFixture;
+
+void expectNear(Vec3 actual, Vec3 expected) {
+  EXPECT_NEAR(actual.x, expected.x, 1e-4f);
+  EXPECT_NEAR(actual.y, expected.y, 1e-4f);
+  EXPECT_NEAR(actual.z, expected.z, 1e-4f);
+}
+
+class ObjectsTest : public EngineFixture {
+ protected:
+  void SetUp() override { makeScene(); }
+};
+
+struct TransformCase {
+  const char* name;
+  Vec3 parentPosition, parentEuler, parentScale, childLocal, expectedWorld;
+};
+
+class TransformTest : public EngineFixture, public ::testing::WithParamInterface<TransformCase> {};
+
+TEST_P(TransformTest, WorldPositionComposesThroughTheParent) {
+  const TransformCase& c = GetParam();
+  auto& s = makeScene();
+  auto& parent = s.createObject("parent");
+  parent.setLocalPosition(c.parentPosition);
+  parent.setLocalEulerAngles(c.parentEuler);
+  parent.setLocalScale(c.parentScale);
+  auto& child = s.createObject("child", &parent);
+  child.setLocalPosition(c.childLocal);
+  expectNear(child.position(), c.expectedWorld);
+  // And back: placing the child at a world point gives the local point again.
+  child.setPosition(c.expectedWorld);
+  expectNear(child.localPosition(), c.childLocal);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Parents, TransformTest,
+    ::testing::Values(
+        TransformCase{"moved", {2, 3, 0}, {0, 0, 0}, {1, 1, 1}, {1, 1, 0}, {3, 4, 0}},
+        TransformCase{"scaled", {1, 0, 0}, {0, 0, 0}, {2, 3, 1}, {1, 1, 0}, {3, 3, 0}},
+        TransformCase{"turnedQuarter", {0, 0, 0}, {0, 0, 90}, {1, 1, 1}, {1, 0, 0}, {0, 1, 0}},
+        TransformCase{"mirroredByY180", {0, 0, 0}, {0, 180, 0}, {1, 1, 1}, {1, 2, 0}, {-1, 2, 0}},
+        TransformCase{"depthKept", {0, 0, -10}, {0, 0, 0}, {1, 1, 1}, {0, 0, 2}, {0, 0, -8}}),
+    [](const ::testing::TestParamInfo<TransformCase>& info) { return std::string(info.param.name); });
+
+TEST_F(ObjectsTest, AYRotationOfHalfATurnFlipsAndZRotationTurns) {
+  auto& duck = scene().createObject("duck");
+  EXPECT_FALSE(duck.worldFlippedX());
+  duck.setLocalEulerAngles({0, 180, 0});
+  EXPECT_TRUE(duck.worldFlippedX());
+  auto& part = scene().createObject("part", &duck);
+  EXPECT_TRUE(part.worldFlippedX()) << "children flip with their parent";
+  duck.setLocalEulerAngles({0, 0, 30});
+  EXPECT_FALSE(part.worldFlippedX());
+  EXPECT_NEAR(part.worldRotationZ(), 30, 1e-3f);
+}
+
+TEST_F(ObjectsTest, ActiveInHierarchyFollowsEveryAncestor) {
+  auto& a = scene().createObject("a");
+  auto& b = scene().createObject("b", &a);
+  auto& c = scene().createObject("c", &b);
+  b.setActive(false);
+  EXPECT_TRUE(a.activeInHierarchy());
+  EXPECT_FALSE(c.activeInHierarchy());
+  EXPECT_TRUE(c.activeSelf());
+  b.setActive(true);
+  a.setActive(false);
+  EXPECT_FALSE(c.activeInHierarchy());
+  c.setParent(nullptr);
+  EXPECT_TRUE(c.activeInHierarchy()) << "a root is shown by its own flag alone";
+}
+
+TEST_F(ObjectsTest, ChildrenKeepInsertionOrderAndReparentingGoesLast) {
+  auto& list = scene().createObject("list");
+  auto& other = scene().createObject("other");
+  auto& x = scene().createObject("x", &list);
+  scene().createObject("y", &list);
+  auto& z = scene().createObject("z", &other);
+  z.setParent(&list);
+  ASSERT_EQ(list.childCount(), 3u);
+  EXPECT_EQ(list.child(2), &z);
+  EXPECT_EQ(x.siblingIndex(), 0);
+  EXPECT_EQ(list.findChild("y")->name(), "y");
+  EXPECT_EQ(scene().find("list/z"), &z);
+  EXPECT_EQ(list.child(3), nullptr);
+}
+
+TEST_F(ObjectsTest, RefReadsNullOnlyOnceTheTargetIsRemoved) {
+  struct Duck : engine::Component {};
+  auto& object = scene().createObject("duck");
+  auto& duck = object.addComponent<Duck>();
+  engine::Ref<engine::GameObject> objectRef(object);
+  engine::Ref<Duck> duckRef(duck);
+  engine::Ref<engine::Component> asBase(duckRef);
+  scene().destroy(object);
+  EXPECT_EQ(objectRef.get(), &object) << "still there until the frame ends";
+  EXPECT_EQ(duckRef.get(), &duck);
+  frame();
+  EXPECT_FALSE(objectRef);
+  EXPECT_EQ(duckRef.get(), nullptr);
+  EXPECT_EQ(asBase.get(), nullptr);
+  EXPECT_FALSE(engine::Ref<Duck>());
+}
+
+struct EggKind {
+  int code = 0;
+  int hatchSeconds = 0;
+};
+
+struct EggMarker : engine::Component {
+  int woken = 0;
+  void awake() override { ++woken; }
+};
+
+TEST_F(ObjectsTest, InstantiateBuildsAFreshTreeAtTheWorldPointUnderTheParent) {
+  auto prefab = engine::makePrefab("egg", "duckEgg",
+                                   [](engine::GameObject& root, const engine::Prefab& p) {
+                                     root.addComponent<EggMarker>();
+                                     auto& shell = root.scene().createObject("shell", &root);
+                                     shell.setLocalPosition({0, 0.5f, 0});
+                                     EXPECT_EQ(p.data<EggKind>()->code, 3);
+                                   },
+                                   EggKind{3, 60});
+  auto& field = scene().createObject("field");
+  field.setLocalPosition({10, 0, 0});
+  auto& first = engine::instantiate(prefab, field, {12, 3, -1});
+  auto& second = engine::instantiate(prefab, field, {0, 0, 0});
+  EXPECT_NE(&first, &second);
+  EXPECT_EQ(first.parent(), &field);
+  EXPECT_EQ(field.child(1), &second);
+  EXPECT_EQ(first.tag(), "duckEgg");
+  expectNear(first.position(), {12, 3, -1});
+  expectNear(first.localPosition(), {2, 3, -1});
+  expectNear(first.findChild("shell")->position(), {12, 3.5f, -1});
+  EXPECT_EQ(first.prefab(), prefab);
+  EXPECT_EQ(first.findChild("shell")->prefab(), prefab);
+  EXPECT_EQ(first.getComponent<EggMarker>()->woken, 1);
+  EXPECT_EQ(first.prefab()->data<EggKind>()->hatchSeconds, 60);
+  EXPECT_EQ(first.prefab()->data<int>(), nullptr);
+  // "A new copy of that one" goes through the remembered prefab.
+  auto& third = engine::instantiate(first.prefab(), field, {1, 1, 0});
+  EXPECT_EQ(third.tag(), "duckEgg");
+}
+
+TEST_F(ObjectsTest, FindWithTagSkipsHiddenObjects) {
+  auto& hidden = scene().createObject("a");
+  hidden.setTag("duck");
+  hidden.setActive(false);
+  auto& shown = scene().createObject("b");
+  shown.setTag("duck");
+  EXPECT_EQ(scene().findWithTag("duck"), &shown);
+}
+
+}  // namespace

@@ -1,0 +1,64 @@
+#include "startup/startup_fixture.hpp"
+
+#include <filesystem>
+
+#include "scenes/farm/farm_scene_builder.hpp"
+#include "scenes/game_scenes.hpp"
+
+namespace startuptest {
+
+const std::shared_ptr<const game::GameContent>& sharedContent() {
+  static const auto content =
+      std::make_shared<const game::GameContent>(game::loadGameContent(DUCKISLE_CONTENT_DIR));
+  return content;
+}
+
+game::SaveTime momentOf(std::string_view text) {
+  const auto seconds = game::SaveTime::parseSeconds(text);
+  if (!seconds) throw std::invalid_argument("not a moment: " + std::string(text));
+  std::int64_t fractionTicks = 0;
+  const auto point = text.find('.');
+  if (point != std::string_view::npos) {
+    std::int64_t scale = game::SaveTime::kTicksPerSecond;
+    for (std::size_t i = point + 1; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i) {
+      scale /= 10;
+      fractionTicks += (text[i] - '0') * scale;
+    }
+  }
+  return game::SaveTime::fromTicks(*seconds * game::SaveTime::kTicksPerSecond + fractionTicks);
+}
+
+StartupFixture::StartupFixture() {
+  engine::setLogEcho(false);
+  game::registerGameScenes(game(), sharedContent());
+}
+
+void StartupFixture::restartGame() {
+  restart();
+  game::registerGameScenes(game(), sharedContent());
+}
+
+game::FarmScene& StartupFixture::buildFarm() {
+  engine::Scene& farmScene = game().makeActiveScene("SampleScene");
+  return game::buildFarmScene(farmScene, sharedContent());
+}
+
+bool StartupFixture::runUntilScene(std::string_view name, int limit) {
+  for (int i = 0; i < limit; ++i) {
+    if (activeSceneName() == name) return true;
+    frame();
+  }
+  return activeSceneName() == name;
+}
+
+game::SaveStore StartupFixture::store() const {
+  game::JsonAES cipher;
+  cipher.key = sharedContent()->saveKey;
+  return game::SaveStore(dataPath(), cipher);
+}
+
+bool StartupFixture::fileExists(std::string_view name) const {
+  return std::filesystem::exists(dataPath() + std::string(name));
+}
+
+}  // namespace startuptest

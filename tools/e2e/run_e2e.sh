@@ -1,0 +1,35 @@
+#!/usr/bin/env bash
+# End-to-end run of the real game binary: no display needed (SDL's offscreen video driver),
+# scripted input, screenshots checked by a small program.
+#   run_e2e.sh GAME CHECKER SCRIPT
+set -euo pipefail
+game=$1 checker=$2 script=$3
+export SDL_VIDEODRIVER=${SDL_VIDEODRIVER:-offscreen}
+export SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-dummy}
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+# 16:9: the showcase with the script; the script's screenshots land in the working folder.
+(cd "$work" && "$game" --data-dir "$work/data" --seed 7 --window 1280x720 --frame-dt 0.02 \
+    --script "$script" --screenshot "$work/final.png" --quit-after 2)
+"$checker" "$work/final.png" 1280 720 bars none
+"$checker" "$work/before.png" 1280 720 bars none
+"$checker" "$work/after.png" 1280 720 bars none
+# The button answered: the greeting line under the title changed.
+"$checker" differ "$work/before.png" "$work/after.png" 290 183 990 237
+
+# A 4:3 window keeps the 16:9 view with red bars above and below; 19.5:9 gets them at the sides.
+"$game" --data-dir "$work/data" --window 1024x768 --frame-dt 0.05 --screenshot "$work/tablet.png" --quit-after 0.5
+"$checker" "$work/tablet.png" 1024 768 bars top
+"$game" --data-dir "$work/data" --window 1170x540 --frame-dt 0.05 --screenshot "$work/phone.png" --quit-after 0.5
+"$checker" "$work/phone.png" 1170 540 bars sides
+
+# A bad script line stops the game before it starts, naming the line.
+printf 'wait 1\nhop 3\n' > "$work/bad.script"
+if "$game" --script "$work/bad.script" 2> "$work/bad.err"; then
+  echo "a bad script was accepted" >&2
+  exit 1
+fi
+grep -q "line 2: unknown command 'hop'" "$work/bad.err"
+echo "end-to-end run passed"
