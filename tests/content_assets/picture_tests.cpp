@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <regex>
 #include <string>
 #include <vector>
 
@@ -83,24 +82,35 @@ TEST_F(Pictures, EveryNameTheGameUsesIsDrawn) {
   }
 }
 
+// A bounding-box gradient is painted as one flat colour by the loader.
+bool hasBoundingBoxGradient(const std::string& text) {
+  for (const char* tag : {"<linearGradient", "<radialGradient"}) {
+    for (auto at = text.find(tag); at != std::string::npos; at = text.find(tag, at + 1)) {
+      const std::string head = text.substr(at, text.find('>', at) - at);
+      if (head.find("userSpaceOnUse") == std::string::npos) return true;
+    }
+  }
+  return false;
+}
+
 TEST_F(Pictures, FilesUseOnlyWhatTheLoaderRenders) {
-  // No text, fonts, filters, CSS, clipping or external references; gradients only in user
-  // space units (the loader paints bounding-box gradients as one flat colour).
-  const std::vector<std::pair<std::regex, const char*>> forbidden = {
-      {std::regex("<text|<tspan|font-family|font-size"), "text"},
-      {std::regex("style\\s*="), "CSS style attribute"},
-      {std::regex("<style"), "style sheet"},
-      {std::regex("<filter|filter\\s*="), "filter"},
-      {std::regex("<clipPath|clip-path|<mask"), "clipping or mask"},
-      {std::regex("<image|href\\s*=\\s*\"(http|file|data)"), "external or embedded image"},
-      {std::regex("<(linear|radial)Gradient(?![^>]*userSpaceOnUse)"), "bounding-box gradient"},
+  // No text, fonts, filters, CSS, clipping or embedded images: the loader draws none of them.
+  const std::vector<std::pair<std::vector<std::string>, const char*>> forbidden = {
+      {{"<text", "<tspan", "font-family", "font-size"}, "text"},
+      {{"style=", "<style"}, "CSS"},
+      {{"<filter", "filter="}, "a filter"},
+      {{"<clipPath", "clip-path", "<mask"}, "clipping or a mask"},
+      {{"<image", "href="}, "an external or embedded image"},
   };
   for (const std::string& name : assets::allPictures()) {
     const std::string text = assets::readText(assets::pictureFile(name));
     EXPECT_NE(text.find("viewBox="), std::string::npos) << name << ": no viewBox";
-    for (const auto& [pattern, what] : forbidden) {
-      EXPECT_FALSE(std::regex_search(text, pattern)) << name << ": uses " << what;
+    for (const auto& [needles, what] : forbidden) {
+      for (const std::string& needle : needles) {
+        EXPECT_EQ(text.find(needle), std::string::npos) << name << ": uses " << what;
+      }
     }
+    EXPECT_FALSE(hasBoundingBoxGradient(text)) << name << ": uses a bounding-box gradient";
   }
 }
 

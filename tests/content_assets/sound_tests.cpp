@@ -28,19 +28,19 @@ struct Pcm {
 
 Pcm readPcm(const std::string& name) {
   Pcm pcm;
-  SDL_AudioSpec spec;
+  SDL_AudioSpec audio;
   Uint8* buffer = nullptr;
   Uint32 length = 0;
-  if (SDL_LoadWAV(wavPath(name).c_str(), &spec, &buffer, &length) == nullptr) return pcm;
+  if (SDL_LoadWAV(wavPath(name).c_str(), &audio, &buffer, &length) == nullptr) return pcm;
   pcm.loaded = true;
-  pcm.rate = spec.freq;
-  pcm.channels = spec.channels;
-  pcm.format = spec.format;
-  if (spec.format == AUDIO_S16LSB && spec.channels > 0) {
-    const std::size_t frames = length / (2u * spec.channels);
+  pcm.rate = audio.freq;
+  pcm.channels = audio.channels;
+  pcm.format = audio.format;
+  if (audio.format == AUDIO_S16LSB && audio.channels > 0) {
+    const std::size_t frames = length / (2u * audio.channels);
     for (std::size_t i = 0; i < frames; ++i) {
       std::int16_t value;
-      std::memcpy(&value, buffer + i * 2u * spec.channels, 2);
+      std::memcpy(&value, buffer + i * 2u * audio.channels, 2);
       pcm.samples.push_back(value / 32768.0);
     }
   }

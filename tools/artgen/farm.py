@@ -167,17 +167,17 @@ def planter_bush(svg):
 
 def tree(code, fruit):
     svg = Svg(256, 256)
-    spec = TREES[code]
+    tree_look = TREES[code]
     if code == 61:
         planter_bush(svg)
         spots = ((86, 130), (130, 112), (170, 134))
     else:
-        s = spec["scale"]
-        trunk_and_crown(svg, 128, 240, s, spec["crown"])
+        s = tree_look["scale"]
+        trunk_and_crown(svg, 128, 240, s, tree_look["crown"])
         spots = ((128 - 50 * s, 240 - 170 * s), (128 + 40 * s, 240 - 200 * s), (128 + 52 * s, 240 - 120 * s))
     if fruit:
         for x, y in spots:
-            spec["fruit"](svg, x, y, spec["fruit_scale"])
+            tree_look["fruit"](svg, x, y, tree_look["fruit_scale"])
     else:
         for x, y in spots:
             svg.fill(ellipse(x, y, 7), "#ffffff", opacity=0.8)

@@ -19,8 +19,8 @@ Wave waveNamed(const std::string& name) {
   throw std::runtime_error("unknown wave \"" + name + "\"");
 }
 
-void readNumber(const nlohmann::json& spec, const char* key, double& into) {
-  if (spec.contains(key)) into = spec.at(key).get<double>();
+void readNumber(const nlohmann::json& entry, const char* key, double& into) {
+  if (entry.contains(key)) into = entry.at(key).get<double>();
 }
 
 }  // namespace
@@ -41,57 +41,57 @@ double RecipeReader::noteFrequency(const std::string& name) {
   return 440.0 * std::pow(2.0, (midi - 69) / 12.0);
 }
 
-Voice RecipeReader::voiceFrom(const nlohmann::json& spec) const {
+Voice RecipeReader::voiceFrom(const nlohmann::json& entry) const {
   Voice voice;
-  if (spec.contains("voice")) {
-    const std::string preset = spec.at("voice").get<std::string>();
+  if (entry.contains("voice")) {
+    const std::string preset = entry.at("voice").get<std::string>();
     if (!document_.at("voices").contains(preset)) throw std::runtime_error("unknown voice " + preset);
     voice = voiceFrom(document_.at("voices").at(preset));
   }
-  if (spec.contains("wave")) voice.wave = waveNamed(spec.at("wave").get<std::string>());
-  readNumber(spec, "attack", voice.attack);
-  readNumber(spec, "decay", voice.decay);
-  readNumber(spec, "sustain", voice.sustain);
-  readNumber(spec, "release", voice.release);
-  readNumber(spec, "gain", voice.gain);
-  readNumber(spec, "glide", voice.glide);
-  readNumber(spec, "vibratoRate", voice.vibratoRate);
-  readNumber(spec, "vibratoDepth", voice.vibratoDepth);
-  readNumber(spec, "fmRatio", voice.fmRatio);
-  readNumber(spec, "fmIndex", voice.fmIndex);
-  readNumber(spec, "fmDecay", voice.fmDecay);
-  readNumber(spec, "lowpass", voice.lowpass);
-  readNumber(spec, "duty", voice.duty);
+  if (entry.contains("wave")) voice.wave = waveNamed(entry.at("wave").get<std::string>());
+  readNumber(entry, "attack", voice.attack);
+  readNumber(entry, "decay", voice.decay);
+  readNumber(entry, "sustain", voice.sustain);
+  readNumber(entry, "release", voice.release);
+  readNumber(entry, "gain", voice.gain);
+  readNumber(entry, "glide", voice.glide);
+  readNumber(entry, "vibratoRate", voice.vibratoRate);
+  readNumber(entry, "vibratoDepth", voice.vibratoDepth);
+  readNumber(entry, "fmRatio", voice.fmRatio);
+  readNumber(entry, "fmIndex", voice.fmIndex);
+  readNumber(entry, "fmDecay", voice.fmDecay);
+  readNumber(entry, "lowpass", voice.lowpass);
+  readNumber(entry, "duty", voice.duty);
   return voice;
 }
 
-double RecipeReader::pitchOf(const nlohmann::json& spec) const {
-  if (spec.contains("note")) return noteFrequency(spec.at("note").get<std::string>());
-  if (spec.contains("hz")) return spec.at("hz").get<double>();
+double RecipeReader::pitchOf(const nlohmann::json& entry) const {
+  if (entry.contains("note")) return noteFrequency(entry.at("note").get<std::string>());
+  if (entry.contains("hz")) return entry.at("hz").get<double>();
   return 440;
 }
 
-Sound RecipeReader::effectFrom(const std::string& name, const nlohmann::json& spec) const {
+Sound RecipeReader::effectFrom(const std::string& name, const nlohmann::json& entry) const {
   Sound sound;
   sound.name = name;
-  readNumber(spec, "rmsDb", sound.targetRmsDb);
-  for (const nlohmann::json& noteSpec : spec.at("notes")) {
+  readNumber(entry, "rmsDb", sound.targetRmsDb);
+  for (const nlohmann::json& noteEntry : entry.at("notes")) {
     Note note;
-    readNumber(noteSpec, "at", note.start);
-    readNumber(noteSpec, "len", note.length);
-    note.frequency = pitchOf(noteSpec);
-    note.voice = voiceFrom(noteSpec);
+    readNumber(noteEntry, "at", note.start);
+    readNumber(noteEntry, "len", note.length);
+    note.frequency = pitchOf(noteEntry);
+    note.voice = voiceFrom(noteEntry);
     sound.notes.push_back(note);
   }
   if (sound.notes.empty()) throw std::runtime_error("no notes");
   return sound;
 }
 
-Sound RecipeReader::musicFrom(const std::string& name, const nlohmann::json& spec) const {
-  Score score(spec, [this](const nlohmann::json& voiceSpec) { return voiceFrom(voiceSpec); });
+Sound RecipeReader::musicFrom(const std::string& name, const nlohmann::json& entry) const {
+  Score score(entry, [this](const nlohmann::json& voiceEntry) { return voiceFrom(voiceEntry); });
   Sound sound;
   sound.name = name;
-  readNumber(spec, "rmsDb", sound.targetRmsDb);
+  readNumber(entry, "rmsDb", sound.targetRmsDb);
   sound.loopSeconds = score.loopSeconds();
   sound.notes = score.notes();
   return sound;
@@ -99,16 +99,16 @@ Sound RecipeReader::musicFrom(const std::string& name, const nlohmann::json& spe
 
 std::vector<Sound> RecipeReader::sounds() const {
   std::vector<Sound> out;
-  for (const auto& [name, spec] : document_.at("effects").items()) {
+  for (const auto& [name, entry] : document_.at("effects").items()) {
     try {
-      out.push_back(effectFrom(name, spec));
+      out.push_back(effectFrom(name, entry));
     } catch (const std::exception& error) {
       throw std::runtime_error(name + ": " + error.what());
     }
   }
-  for (const auto& [name, spec] : document_.at("music").items()) {
+  for (const auto& [name, entry] : document_.at("music").items()) {
     try {
-      out.push_back(musicFrom(name, spec));
+      out.push_back(musicFrom(name, entry));
     } catch (const std::exception& error) {
       throw std::runtime_error(name + ": " + error.what());
     }

@@ -19,10 +19,10 @@ class RecipeReader {
   static double noteFrequency(const std::string& name);
 
  private:
-  Voice voiceFrom(const nlohmann::json& spec) const;
-  Sound effectFrom(const std::string& name, const nlohmann::json& spec) const;
-  Sound musicFrom(const std::string& name, const nlohmann::json& spec) const;
-  double pitchOf(const nlohmann::json& spec) const;
+  Voice voiceFrom(const nlohmann::json& entry) const;
+  Sound effectFrom(const std::string& name, const nlohmann::json& entry) const;
+  Sound musicFrom(const std::string& name, const nlohmann::json& entry) const;
+  double pitchOf(const nlohmann::json& entry) const;
 
   const nlohmann::json& document_;
 };

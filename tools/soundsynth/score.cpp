@@ -20,11 +20,11 @@ std::vector<double> beatsOf(const nlohmann::json& part) {
 
 }  // namespace
 
-Score::Score(const nlohmann::json& spec, VoiceMaker makeVoice) {
-  secondsPerBeat_ = 60.0 / spec.at("bpm").get<double>();
-  beatsPerBar_ = spec.value("beatsPerBar", 4);
-  bars_ = spec.at("bars").get<int>();
-  for (const nlohmann::json& chord : spec.at("chords")) {
+Score::Score(const nlohmann::json& entry, VoiceMaker makeVoice) {
+  secondsPerBeat_ = 60.0 / entry.at("bpm").get<double>();
+  beatsPerBar_ = entry.value("beatsPerBar", 4);
+  bars_ = entry.at("bars").get<int>();
+  for (const nlohmann::json& chord : entry.at("chords")) {
     std::istringstream names(chord.get<std::string>());
     std::vector<double> tones;
     for (std::string name; names >> name;) tones.push_back(RecipeReader::noteFrequency(name));
@@ -32,7 +32,7 @@ Score::Score(const nlohmann::json& spec, VoiceMaker makeVoice) {
     chords_.push_back(tones);
   }
   if (chords_.empty() || bars_ <= 0) throw std::runtime_error("a loop needs bars and chords");
-  for (const nlohmann::json& part : spec.at("parts")) {
+  for (const nlohmann::json& part : entry.at("parts")) {
     const Voice voice = makeVoice(part);
     const std::string type = part.at("type").get<std::string>();
     if (type == "chord") addChordPart(part, voice, false);

@@ -15,7 +15,7 @@ namespace soundsynth {
 class Score {
  public:
   using VoiceMaker = std::function<Voice(const nlohmann::json&)>;
-  Score(const nlohmann::json& spec, VoiceMaker makeVoice);
+  Score(const nlohmann::json& entry, VoiceMaker makeVoice);
 
   double loopSeconds() const { return bars_ * beatsPerBar_ * secondsPerBeat_; }
   const std::vector<Note>& notes() const { return notes_; }
