@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 
 #include "engine/platform/atomic_file.hpp"
 #include "save/save_limits.hpp"
