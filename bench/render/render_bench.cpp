@@ -1,7 +1,8 @@
 // What one frame costs the CPU with the SDL backend: a busy field (400 sprites, 40 texts) at
 // 1280x720 against an empty frame (just the clear and the bars). The ratio is printed at the end.
-// Runs on SDL's offscreen video driver unless SDL_VIDEODRIVER says otherwise. CPU time is the
-// whole process's: a software OpenGL spreads its rasterising over threads of its own.
+// Runs on SDL's offscreen video driver unless SDL_VIDEODRIVER says otherwise. Each frame is
+// measured twice: the drawing thread's CPU time, and the whole process's (a software OpenGL
+// spreads its rasterising over threads of its own).
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -81,6 +82,7 @@ void BM_Frame_Empty(benchmark::State& state) {
   for (auto _ : state) backend->present(frame);
   state.SetItemsProcessed(state.iterations());
 }
+BENCHMARK(BM_Frame_Empty)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Frame_Empty)->Unit(benchmark::kMicrosecond)->MeasureProcessCPUTime();
 
 void BM_Frame_400Sprites40Texts(benchmark::State& state) {
@@ -91,27 +93,31 @@ void BM_Frame_400Sprites40Texts(benchmark::State& state) {
   state.counters["sprites"] = kSprites;
   state.counters["texts"] = kTexts;
 }
+BENCHMARK(BM_Frame_400Sprites40Texts)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Frame_400Sprites40Texts)->Unit(benchmark::kMicrosecond)->MeasureProcessCPUTime();
 
-// Prints the busy frame's CPU time as a multiple of the empty frame's.
+// Prints the busy frame's CPU time as a multiple of the empty frame's, for each way of measuring.
 class RatioReporter : public benchmark::ConsoleReporter {
  public:
   void ReportRuns(const std::vector<Run>& runs) override {
     for (const Run& run : runs) {
-      if (run.run_type == Run::RT_Iteration) cpu_[run.benchmark_name()] = run.GetAdjustedCPUTime();
+      if (run.run_type != Run::RT_Iteration) continue;
+      const std::string measure = run.run_name.time_type.empty() ? "thread" : run.run_name.time_type;
+      cpu_[measure][run.run_name.function_name] = run.GetAdjustedCPUTime();
     }
     ConsoleReporter::ReportRuns(runs);
   }
   void Finalize() override {
     ConsoleReporter::Finalize();
-    if (cpu_.count(kBusy) != 0 && cpu_.count(kEmpty) != 0 && cpu_[kEmpty] > 0) {
-      std::printf("busy frame / empty frame CPU time: %.2f (%.1f us / %.1f us)\n", cpu_[kBusy] / cpu_[kEmpty],
-                  cpu_[kBusy], cpu_[kEmpty]);
+    for (auto& [measure, times] : cpu_) {
+      if (times.count(kBusy) == 0 || times.count(kEmpty) == 0 || times[kEmpty] <= 0) continue;
+      std::printf("%s CPU: busy frame %.1f us, empty frame %.1f us, ratio %.2f\n", measure.c_str(), times[kBusy],
+                  times[kEmpty], times[kBusy] / times[kEmpty]);
     }
   }
 
  private:
-  std::map<std::string, double> cpu_;
+  std::map<std::string, std::map<std::string, double>> cpu_;
 };
 
 }  // namespace
@@ -126,6 +132,7 @@ int main(int argc, char** argv) {
   options.vsync = false;
   options.artDir = art.string();
   options.soundDir = art.string();
+  options.audio = false;  // nothing to hear, and no mixer thread in the figures
   try {
     backend = std::make_unique<engine::SdlBackend>(options);
   } catch (const engine::SdlStartupError& error) {

@@ -34,6 +34,15 @@ bool toNumber(std::string_view word, float& out) {
   return error == std::errc{} && stop == end && std::isfinite(out);
 }
 
+std::string quoted(std::string_view word) {
+  std::string text;
+  text.reserve(word.size() + 2);
+  text += '\'';
+  text += word;
+  text += '\'';
+  return text;
+}
+
 struct Shape {
   ScriptCommand::Kind kind;
   const char* arguments;  // for the error text
@@ -61,14 +70,14 @@ std::string readArguments(const Shape& shape, std::string_view name, const std::
                           ScriptCommand& command) {
   const std::string usage = std::string(name) + (shape.arguments[0] != '\0' ? std::string(" ") + shape.arguments : "");
   if (shape.kind == ScriptCommand::Kind::Screenshot) {
-    if (args.size() != 1) return "expected '" + usage + "'";
+    if (args.size() != 1) return "expected " + quoted(usage);
     command.file = std::string(args[0]);
     return {};
   }
-  if (args.size() != shape.numbers) return "expected '" + usage + "'";
+  if (args.size() != shape.numbers) return "expected " + quoted(usage);
   float values[5] = {};
   for (size_t i = 0; i < args.size(); ++i) {
-    if (!toNumber(args[i], values[i])) return "'" + std::string(args[i]) + "' is not a number";
+    if (!toNumber(args[i], values[i])) return quoted(args[i]) + " is not a number";
   }
   using Kind = ScriptCommand::Kind;
   switch (shape.kind) {
@@ -117,7 +126,7 @@ ScriptParse parseInputScript(std::string_view text) {
     const std::vector<std::string_view> parts = words(line);
     const auto shape = shapes().find(parts.front());
     if (shape == shapes().end()) {
-      result.error = "line " + std::to_string(lineNumber) + ": unknown command '" + std::string(parts.front()) + "'";
+      result.error = "line " + std::to_string(lineNumber) + ": unknown command " + quoted(parts.front());
       result.commands.clear();
       return result;
     }

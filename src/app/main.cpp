@@ -18,6 +18,9 @@
 #include "engine/loop/game.hpp"
 #include "engine/scenes/scene_manager.hpp"
 #include "engine/sdl/sdl_backend.hpp"
+#include "save/cycle/scene_names.hpp"
+#include "scenes/catalog/catalog_error.hpp"
+#include "scenes/game_scenes.hpp"
 
 namespace {
 
@@ -90,7 +93,14 @@ int run(const app::AppFlags& flags) {
   game.scenes().registerScene(app::kShowcaseSceneName,
                               [artDir](engine::Scene& scene) { app::buildShowcaseScene(scene, artDir); });
 
-  const std::string first = flags.startScene.value_or(app::kShowcaseSceneName);
+  try {
+    game::registerGameScenes(game, paths.contentDir);
+  } catch (const game::catalog::CatalogError& error) {
+    std::fprintf(stderr, "오리섬을 시작할 수 없습니다: %s\n", error.what());
+    return kExitStartup;
+  }
+
+  const std::string first = flags.startScene.value_or(std::string(game::scenename::loading));
   if (!game.scenes().hasScene(first)) {
     std::fprintf(stderr, "unknown scene '%s'\n", first.c_str());
     return kExitUsage;
@@ -98,15 +108,11 @@ int run(const app::AppFlags& flags) {
   game.scenes().loadScene(first);
 
   FrameTimer timer(flags.frameDt);
-  bool quitSent = false;
   while (!game.quitRequested()) {
-    if (flags.quitAfter && !quitSent && game.time() + 1e-6 >= *flags.quitAfter) {
-      quitSent = true;
-      game.quit();  // the game saves as on any quit
-      break;
-    }
     backend.setFrameStart(game.time());
     game.runFrame(timer.next());
+    // At least one frame is drawn, so even --quit-after 0 leaves a picture behind.
+    if (flags.quitAfter && game.time() + 1e-6 >= *flags.quitAfter) game.quit();  // saves as any quit does
   }
   if (flags.screenshotFile && !backend.writeScreenshot(*flags.screenshotFile)) return kExitStartup;
   return backend.failedScreenshots() == 0 ? 0 : kExitStartup;

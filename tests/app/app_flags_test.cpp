@@ -55,6 +55,10 @@ struct BadCommandLine {
   std::string errorPart;
 };
 
+void PrintTo(const BadCommandLine& c, std::ostream* out) {
+  for (const std::string& arg : c.args) *out << "[" << arg << "]";
+}
+
 class AppFlagsRefuse : public testing::TestWithParam<BadCommandLine> {};
 
 TEST_P(AppFlagsRefuse, WithAMessageNamingTheProblem) {

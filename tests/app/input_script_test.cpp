@@ -64,6 +64,8 @@ struct BadScript {
   const char* error;  // the whole message
 };
 
+void PrintTo(const BadScript& c, std::ostream* out) { *out << testing::PrintToString(std::string(c.text)); }
+
 class InputScriptRefuses : public testing::TestWithParam<BadScript> {};
 
 TEST_P(InputScriptRefuses, NamingTheLine) {

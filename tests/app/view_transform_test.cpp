@@ -11,6 +11,8 @@ struct LetterboxCase {
   PixelRect view;  // top-left pixels
 };
 
+void PrintTo(const LetterboxCase& c, std::ostream* out) { *out << c.name << " " << c.width << "x" << c.height; }
+
 class Letterbox : public testing::TestWithParam<LetterboxCase> {};
 
 TEST_P(Letterbox, KeepsSixteenByNineInsideTheWindow) {

@@ -51,7 +51,7 @@ INSTANTIATE_TEST_SUITE_P(
         TransformCase{"turnedQuarter", {0, 0, 0}, {0, 0, 90}, {1, 1, 1}, {1, 0, 0}, {0, 1, 0}},
         TransformCase{"mirroredByY180", {0, 0, 0}, {0, 180, 0}, {1, 1, 1}, {1, 2, 0}, {-1, 2, 0}},
         TransformCase{"depthKept", {0, 0, -10}, {0, 0, 0}, {1, 1, 1}, {0, 0, 2}, {0, 0, -8}}),
-    [](const ::testing::TestParamInfo<TransformCase>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<TransformCase>& param) { return std::string(param.param.name); });
 
 TEST_F(ObjectsTest, AYRotationOfHalfATurnFlipsAndZRotationTurns) {
   auto& duck = scene().createObject("duck");

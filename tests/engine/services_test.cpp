@@ -6,6 +6,7 @@
 #include <fstream>
 #include <map>
 #include <set>
+#include <thread>
 
 #include "support/engine_fixture.hpp"
 
@@ -146,6 +147,24 @@ TEST_F(SettingsTest, OnlyWebAddressesAreOpened) {
   EXPECT_FALSE(game().openUrl("javascript:alert(1)"));
   EXPECT_EQ(backend().urlsOpened(), (std::vector<std::string>{"https://example.org/app"}));
   engine::setLogEcho(true);
+}
+
+}  // namespace
+
+namespace {
+
+class PostTest : public testsupport::EngineFixture {};
+
+TEST_F(PostTest, WorkFromAnotherThreadRunsOnTheGameThreadAtTheNextFrame) {
+  makeScene();
+  std::vector<std::string>& seen = notes();
+  std::thread worker([this, &seen] { game().postToGameThread([&seen] { seen.push_back("reply"); }); });
+  worker.join();
+  EXPECT_TRUE(seen.empty());
+  frame();
+  EXPECT_EQ(seen, (std::vector<std::string>{"reply"}));
+  frame();
+  EXPECT_EQ(seen.size(), 1u);
 }
 
 }  // namespace

@@ -40,6 +40,28 @@ TEST_F(TimersTest, DelayedCallRunsOnTheFirstFrameItIsDue) {
   EXPECT_EQ(closer.closed, 1);
 }
 
+TEST_F(TimersTest, ASequenceStartedDuringUpdateWaitsAtLeastUntilTheNextFrame) {
+  struct Starter : engine::Component {
+    int* resumed = nullptr;
+    bool started = false;
+    engine::Sequence run() {
+      co_await engine::nextFrame();
+      ++*resumed;
+    }
+    void update(float) override {
+      if (started) return;
+      started = true;
+      engine::startSequence(*this, run());
+    }
+  };
+  int resumed = 0;
+  scene().createObject("s").addComponent<Starter>().resumed = &resumed;
+  frame();
+  EXPECT_EQ(resumed, 0) << "not in the frame it was started";
+  frame();
+  EXPECT_EQ(resumed, 1);
+}
+
 TEST_F(TimersTest, ZeroDelayWaitsForTheNextFrame) {
   auto& closer = scene().createObject("page").addComponent<Closer>();
   engine::invoke(closer, 0.0f, &Closer::check);

@@ -43,6 +43,9 @@ FarmModel::FarmModel(const cat::Catalogs& catalogs, unsigned seed) : catalogs_(c
     trees.push_back(SimTree{kind, kind->time, false, 0});
   }
   for (std::size_t l = 0; l < 3; ++l) medals[l].resize(catalogs.medals.lists[l].size());
+  catalogs.shop.forEachEntry([&](const cat::ShopEntry& s, const std::string&) {
+    if (s.kind == cat::ShopEntryKind::Item) shopByCode_[s.code] = &s;
+  });
 }
 
 void FarmModel::advance(double seconds, bool playing) {
@@ -119,9 +122,10 @@ int FarmModel::drawExtra(int low, int highExclusive) {
 int FarmModel::collectHouse() {
   const double cap = rules::kHouseCap[static_cast<std::size_t>(houseLevel)];
   const int credited = static_cast<int>(std::min(std::max(houseCoin, 0.0), cap));
-  overflowed_ = houseCoin > cap;
+  overflowed_ = houseCoin >= 0.9 * cap;  // near enough to full that a bigger house pays
   coinsLostToCap += static_cast<long long>(houseCoin - credited);
   money += credited;
+  coinsCollected += credited;
   houseCoin = 0;
   return credited;
 }
@@ -130,7 +134,11 @@ bool FarmModel::houseOverflowed() const { return overflowed_; }
 
 void FarmModel::feedOne(SimDuck& d) {
   const int portion = d.kind->feed / 6;
-  while (d.fullfeed < d.kind->feed && feed >= d.kind->duckeat) {
+  while (d.fullfeed < d.kind->feed) {
+    if (feed < d.kind->duckeat) {
+      ++feedShortPortions;
+      return;
+    }
     feed -= d.kind->duckeat;
     d.fullfeed = std::min<double>(d.fullfeed + portion, d.kind->feed);
     if (d.level >= rules::kLevelCeiling) continue;
@@ -251,11 +259,8 @@ void FarmModel::claimEverything() {
 }
 
 const cat::ShopEntry* FarmModel::shopEntry(int code) const {
-  const cat::ShopEntry* found = nullptr;
-  catalogs_.shop.forEachEntry([&](const cat::ShopEntry& s, const std::string&) {
-    if (s.kind == cat::ShopEntryKind::Item && s.code == code) found = &s;
-  });
-  return found;
+  const auto it = shopByCode_.find(code);
+  return it == shopByCode_.end() ? nullptr : it->second;
 }
 
 bool FarmModel::isUnlocked(const cat::ShopEntry& entry) const {

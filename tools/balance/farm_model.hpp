@@ -88,6 +88,8 @@ class FarmModel {
   std::array<bool, 20> collected{};
   std::array<bool, 20> collectionClaimed{};
   long long coinsLostToCap = 0;
+  long long coinsCollected = 0;
+  long long feedShortPortions = 0;  // portions a duck wanted but the feed ran out
 
  private:
   void produce(double seconds);
@@ -104,6 +106,7 @@ class FarmModel {
   void feedOne(SimDuck& duck);
 
   const cat::Catalogs& catalogs_;
+  std::map<int, const cat::ShopEntry*> shopByCode_;
   std::mt19937 random_;
   bool overflowed_ = false;
 };

@@ -10,8 +10,9 @@ export SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-dummy}
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
-# 16:9: the showcase with the script; the script's screenshots land in the working folder.
-(cd "$work" && "$game" --data-dir "$work/data" --seed 7 --window 1280x720 --frame-dt 0.02 \
+# The showcase scene shows the backend at work. 16:9 with the script first; the script's
+# screenshots land in the working folder.
+(cd "$work" && "$game" --start-scene showcase --data-dir "$work/data" --seed 7 --window 1280x720 --frame-dt 0.02 \
     --script "$script" --screenshot "$work/final.png" --quit-after 2)
 "$checker" "$work/final.png" 1280 720 bars none
 "$checker" "$work/before.png" 1280 720 bars none
@@ -20,9 +21,9 @@ trap 'rm -rf "$work"' EXIT
 "$checker" differ "$work/before.png" "$work/after.png" 290 183 990 237
 
 # A 4:3 window keeps the 16:9 view with red bars above and below; 19.5:9 gets them at the sides.
-"$game" --data-dir "$work/data" --window 1024x768 --frame-dt 0.05 --screenshot "$work/tablet.png" --quit-after 0.5
+"$game" --start-scene showcase --data-dir "$work/data" --window 1024x768 --frame-dt 0.05 --screenshot "$work/tablet.png" --quit-after 0.5
 "$checker" "$work/tablet.png" 1024 768 bars top
-"$game" --data-dir "$work/data" --window 1170x540 --frame-dt 0.05 --screenshot "$work/phone.png" --quit-after 0.5
+"$game" --start-scene showcase --data-dir "$work/data" --window 1170x540 --frame-dt 0.05 --screenshot "$work/phone.png" --quit-after 0.5
 "$checker" "$work/phone.png" 1170 540 bars sides
 
 # A bad script line stops the game before it starts, naming the line.
@@ -32,4 +33,16 @@ if "$game" --script "$work/bad.script" 2> "$work/bad.err"; then
   exit 1
 fi
 grep -q "line 2: unknown command 'hop'" "$work/bad.err"
+# So do an unknown flag (with the usage text) and an unknown scene.
+if "$game" --speed 2 2> "$work/flag.err"; then
+  echo "an unknown flag was accepted" >&2
+  exit 1
+fi
+grep -q "unknown flag '--speed'" "$work/flag.err"
+grep -q -- "--quit-after SECONDS" "$work/flag.err"
+if "$game" --start-scene nowhere --quit-after 0 2> "$work/scene.err"; then
+  echo "an unknown scene was accepted" >&2
+  exit 1
+fi
+grep -q "unknown scene 'nowhere'" "$work/scene.err"
 echo "end-to-end run passed"

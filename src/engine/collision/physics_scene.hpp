@@ -20,6 +20,7 @@ class Scene;
 class PhysicsScene {
  public:
   explicit PhysicsScene(Scene& scene);
+  Scene& scene() const { return scene_; }
   ~PhysicsScene();
 
   // First collider along the ray on the layers of the mask (sensors included).

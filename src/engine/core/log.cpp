@@ -1,14 +1,16 @@
 #include "engine/core/log.hpp"
 
 #include <cstdio>
-#include <deque>
+#include <mutex>
 
 namespace engine {
 namespace {
 
 constexpr size_t kKeptLines = 4000;
 
+// Lines may come from a network reply thread too, hence the lock.
 struct Sink {
+  std::mutex mutex;
   std::vector<LogLine> lines;
   bool echo = true;
 };
@@ -20,6 +22,7 @@ Sink& sink() {
 
 void write(bool error, std::string_view text) {
   Sink& s = sink();
+  std::lock_guard<std::mutex> lock(s.mutex);
   if (s.echo) {
     std::fprintf(stderr, "%s%.*s\n", error ? "error: " : "", static_cast<int>(text.size()),
                  text.data());
@@ -34,10 +37,14 @@ void write(bool error, std::string_view text) {
 void log(std::string_view text) { write(false, text); }
 void logError(std::string_view text) { write(true, text); }
 const std::vector<LogLine>& logLines() { return sink().lines; }
-void clearLog() { sink().lines.clear(); }
+void clearLog() {
+  std::lock_guard<std::mutex> lock(sink().mutex);
+  sink().lines.clear();
+}
 void setLogEcho(bool toStderr) { sink().echo = toStderr; }
 
 bool logContains(std::string_view text) {
+  std::lock_guard<std::mutex> lock(sink().mutex);
   for (const auto& line : sink().lines)
     if (line.text == text) return true;
   return false;

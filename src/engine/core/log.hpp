@@ -14,7 +14,8 @@ struct LogLine {
 void log(std::string_view text);
 void logError(std::string_view text);
 
-// The sink keeps the most recent lines (a few thousand), oldest first.
+// Safe to call from any thread. The sink keeps the most recent lines (a few thousand), oldest
+// first; read it from the game thread.
 const std::vector<LogLine>& logLines();
 void clearLog();
 bool logContains(std::string_view text);  // some line equals `text` exactly

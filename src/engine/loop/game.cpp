@@ -39,6 +39,7 @@ void Game::switchTo(std::unique_ptr<Scene> scene) {
   }
   active_ = std::move(scene);
   active_->scheduler().setClock(time(), frame_);
+  active_->tweens().setFrame(frame_);
   active_->goLive();
 }
 
@@ -48,6 +49,22 @@ void Game::readInput() {
   input_.beginFrame(events_, clock_.lastFrameTime());
   for (const InputEvent& e : events_) deliverLifecycle(e);
   if (active_) active_->ui().processTouches(input_);
+  runPosted();
+}
+
+void Game::postToGameThread(std::function<void()> work) {
+  std::lock_guard<std::mutex> lock(postedMutex_);
+  posted_.push_back(std::move(work));
+}
+
+void Game::runPosted() {
+  {
+    std::lock_guard<std::mutex> lock(postedMutex_);
+    if (posted_.empty()) return;
+    running_.swap(posted_);
+  }
+  for (auto& work : running_) work();
+  running_.clear();
 }
 
 void Game::deliverLifecycle(const InputEvent& event) {

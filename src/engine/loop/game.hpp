@@ -9,6 +9,9 @@
 //   sequence resumptions → tweens → end-of-frame removals → scene switch if one is due → draw
 //   (DrawList to backend.present()).
 #include <cstdint>
+#include <functional>
+#include <mutex>
+#include <vector>
 #include <memory>
 #include <optional>
 #include <string>
@@ -62,6 +65,10 @@ class Game {
   bool quitRequested() const { return quitRequested_; }
   bool paused() const { return paused_; }
 
+  // The one door from another thread into the game: `work` runs on the game thread at the start
+  // of the next frame (after input). Safe to call from any thread.
+  void postToGameThread(std::function<void()> work);
+
   // Used by SceneManager when a switch is due.
   void switchTo(std::unique_ptr<Scene> scene);
   // A bare scene for tests and tools that do not register builders; becomes the active one.
@@ -72,6 +79,7 @@ class Game {
   void runOneFixedStep(Scene& scene);
   void draw();
   void deliverLifecycle(const InputEvent& event);
+  void runPosted();
 
   Backend* backend_;
   GameOptions options_;
@@ -88,6 +96,8 @@ class Game {
   std::uint64_t frame_ = 0;
   bool quitRequested_ = false;
   bool paused_ = false;
+  std::mutex postedMutex_;
+  std::vector<std::function<void()>> posted_, running_;
 };
 
 }  // namespace engine

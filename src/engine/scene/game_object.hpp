@@ -91,6 +91,11 @@ class GameObject {
     return nullptr;
   }
   template <class T>
+  void getComponents(std::vector<T*>& out) const {
+    for (const auto& component : components_)
+      if (auto* found = dynamic_cast<T*>(component.get())) out.push_back(found);
+  }
+  template <class T>
   T* getComponentInChildren(bool includeInactive = false) const {
     if (!includeInactive && !activeInHierarchy_) return nullptr;
     if (auto* found = getComponent<T>()) return found;

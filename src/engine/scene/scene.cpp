@@ -351,6 +351,7 @@ void Scene::shutdown() {
   std::erase_if(behaviours_, [](Component* c) { return c->removed_; });
   std::erase_if(pendingStart_, [](Component* c) { return c->removed_; });
   pendingFree_.clear();
+  pendingDestroy_.clear();
   live_ = false;
 }
 

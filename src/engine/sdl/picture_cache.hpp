@@ -11,12 +11,9 @@
 #include <unordered_map>
 #include <vector>
 
-namespace engine {
+#include "engine/sdl/string_hash.hpp"
 
-struct StringHash {
-  using is_transparent = void;
-  size_t operator()(std::string_view text) const { return std::hash<std::string_view>{}(text); }
-};
+namespace engine {
 
 class PictureCache {
  public:

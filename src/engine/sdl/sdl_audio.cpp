@@ -22,7 +22,8 @@ int mixerVolume(float volume) {
 
 }  // namespace
 
-SdlAudio::SdlAudio(std::string soundDir) : soundDir_(std::move(soundDir)) {
+SdlAudio::SdlAudio(std::string soundDir, bool openDevice) : soundDir_(std::move(soundDir)) {
+  if (!openDevice) return;
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
     engine::log(std::string("no audio: ") + SDL_GetError());
     return;

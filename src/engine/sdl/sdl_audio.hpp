@@ -9,13 +9,14 @@
 #include <string_view>
 #include <unordered_map>
 
-#include "engine/sdl/picture_cache.hpp"
+#include "engine/sdl/string_hash.hpp"
 
 namespace engine {
 
 class SdlAudio {
  public:
-  explicit SdlAudio(std::string soundDir);
+  // With `openDevice` false nothing is opened and everything is silently ignored.
+  SdlAudio(std::string soundDir, bool openDevice);
   ~SdlAudio();
   SdlAudio(const SdlAudio&) = delete;
   SdlAudio& operator=(const SdlAudio&) = delete;

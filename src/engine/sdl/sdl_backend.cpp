@@ -67,8 +67,9 @@ SdlBackend::SdlBackend(const SdlBackendOptions& options) {
     imageReady_ = (IMG_Init(IMG_INIT_PNG) & IMG_INIT_PNG) != 0;
     if (TTF_Init() != 0) throw SdlStartupError(std::string("cannot start the text system: ") + TTF_GetError());
     ttfReady_ = true;
-    // A desktop window stays a window; full screen only when asked for.
-    Uint32 flags = SDL_WINDOW_RESIZABLE;
+    // A desktop window stays a window, full screen only when asked for; high-density screens
+    // get their full resolution (the translator scales input to match).
+    Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                std::max(options.width, 1), std::max(options.height, 1), flags);
@@ -78,7 +79,9 @@ SdlBackend::SdlBackend(const SdlBackendOptions& options) {
     pictures_ = std::make_unique<PictureCache>(renderer_, options.artDir);
     texts_ = std::make_unique<TextCache>(renderer_, font.found, options.textCacheCapacity);
     painter_ = std::make_unique<ShapePainter>(renderer_);
-    audio_ = std::make_unique<SdlAudio>(options.soundDir);
+    audio_ = std::make_unique<SdlAudio>(options.soundDir, options.audio);
+    engine::log("window " + std::to_string(pixelWidth_) + "x" + std::to_string(pixelHeight_) + ", renderer " +
+                rendererName() + ", font " + font.found);
   } catch (const std::exception& error) {
     shutdown();
     throw SdlStartupError(error.what());
@@ -203,8 +206,13 @@ void SdlBackend::drawSprites(const DrawList& frame, const ViewTransform& view) {
     }
     applyTint(texture, sprite.tint);
     const SDL_FRect target{rect.x, rect.y, rect.w, rect.h};
-    SDL_RenderCopyExF(renderer_, texture, nullptr, &target, -sprite.rotationDegrees, nullptr,
-                      sprite.flipX ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
+    // The plain copy is much cheaper than the turned or mirrored one on the software renderer.
+    if (sprite.rotationDegrees == 0 && !sprite.flipX) {
+      SDL_RenderCopyF(renderer_, texture, nullptr, &target);
+    } else {
+      SDL_RenderCopyExF(renderer_, texture, nullptr, &target, -sprite.rotationDegrees, nullptr,
+                        sprite.flipX ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
+    }
   }
 }
 

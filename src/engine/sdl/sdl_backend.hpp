@@ -31,6 +31,7 @@ struct SdlBackendOptions {
   std::string contentDir;  // a relative fontFile is taken from here
   std::string fontFile;    // empty: Nanum Gothic from fonts-nanum
   size_t textCacheCapacity = 512;
+  bool audio = true;       // false: no audio device is opened and sounds are ignored
 };
 
 // Why the game could not start (no window, no renderer, no Korean font). The message is meant

@@ -71,6 +71,8 @@ void SpotlightCover::appendDraw(const UiFrame& frame, Color tint, std::vector<Ui
 
 bool SpotlightCover::catches(const UiFrame& frame, Vec2 canvasPoint) const {
   if (!raycastTarget) return false;
+  // A closed hole lets nothing through, not even at its exact centre.
+  if (frame.rectMax.x <= frame.rectMin.x || frame.rectMax.y <= frame.rectMin.y) return true;
   if (!roundHole) return !frame.contains(canvasPoint);
   const Vec2 p = frame.toLocal(canvasPoint);
   const float cx = (frame.rectMin.x + frame.rectMax.x) / 2, cy = (frame.rectMin.y + frame.rectMax.y) / 2;

@@ -21,6 +21,7 @@
 #include "engine/scene/component.hpp"
 #include "save/cycle/offline_seconds.hpp"
 #include "save/json_aes.hpp"
+#include "save/records/restored_duck_food.hpp"
 #include "save/save_load_error.hpp"
 #include "save/save_store.hpp"
 #include "save/save_time.hpp"
@@ -102,6 +103,18 @@ class jsonsave : public engine::Component {
   SaveStore saveStore() const;
 
   // --- record routines (defined with their records) ----------------------------------------
+  // Wallet, coin house, ducks and eggs on the field (records/duck_house_records.cpp).
+  [[nodiscard]] bool duckUIsave();
+  LoadOutcome duckUIload();
+  [[nodiscard]] bool housesave();
+  LoadOutcome houseload();
+  [[nodiscard]] bool chicksave();
+  LoadOutcome chickload();
+  // Written by chickload for every duck it brings back, credited by houseload.
+  RestoredDuckFoodList restoredDuckFood;
+  // Inventory (records/inventory_records.cpp).
+  [[nodiscard]] bool invensave();
+  LoadOutcome invenload();
 };
 
 }  // namespace game

@@ -12,6 +12,10 @@ std::span<const jsonsave::LoadRoutine> jsonsave::loadPass() {
   static constexpr LoadRoutine pass[] = {
       &jsonsave::initFarm,
       &jsonsave::timeload,
+      &jsonsave::chickload,
+      &jsonsave::duckUIload,
+      &jsonsave::houseload,
+      &jsonsave::invenload,
   };
   return pass;
 }
@@ -22,6 +26,10 @@ std::span<const jsonsave::LoadRoutine> jsonsave::loadPass() {
 std::span<const jsonsave::SaveRoutine> jsonsave::savePass() {
   static constexpr SaveRoutine pass[] = {
       &jsonsave::timesave,
+      &jsonsave::chicksave,
+      &jsonsave::invensave,
+      &jsonsave::duckUIsave,
+      &jsonsave::housesave,
   };
   return pass;
 }

@@ -7,6 +7,7 @@ namespace engine {
 class Camera;
 class GameObject;
 class Scene;
+class SpriteRenderer;
 }  // namespace engine
 
 namespace game {
@@ -25,6 +26,7 @@ struct FarmScene {
   // World: the field camera and the parents the player's field objects live under.
   engine::Camera* camera = nullptr;
   engine::GameObject* field = nullptr;         // root of everything on the island
+  engine::SpriteRenderer* island = nullptr;    // the island's picture under the lattice
   engine::GameObject* chickobjlist = nullptr;  // every duck and egg on the field
   engine::GameObject* itemlistobj = nullptr;   // placed decorations, big items, roads
   engine::GameObject* cropitemlist = nullptr;  // planted crops

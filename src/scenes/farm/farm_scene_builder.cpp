@@ -1,6 +1,7 @@
 #include "scenes/farm/farm_scene_builder.hpp"
 
 #include "engine/scene/scene.hpp"
+#include "scenes/farm/duck_farm_steps.hpp"
 #include "scenes/farm/farm_foundation.hpp"
 #include "scenes/farm/farm_scene_holder.hpp"
 #include "scenes/farm/farm_scenery.hpp"
@@ -18,6 +19,10 @@ std::span<const FarmBuildStep> farmBuildSteps() {
   static constexpr FarmBuildStep steps[] = {
       &buildSaveKeeper,
       &buildScenery,
+      &buildGround,
+      &buildWallet,
+      &buildHouse,
+      &buildDucks,
       &buildFirstGuide,
       &buildGameQuit,
   };

@@ -11,9 +11,12 @@ namespace game {
 namespace {
 
 // Drawn below everything the field's own draw orders use.
-constexpr int kIslandOrder = -100;
-constexpr engine::Vec2 kIslandSize{15, 9};
-constexpr engine::Vec3 kIslandCentre{0, -0.3f, 0};
+constexpr int kIslandOrder = -1000;
+// The first island's picture covers this rectangle, so that its grass lies under the 10 x 10
+// lattice with grass, sand and sea around it; its outer colour is the camera's clear colour.
+constexpr engine::Vec3 kIslandCentre{1.152f, -6.267f, 0};
+constexpr engine::Vec2 kIslandSize{32.730f, 26.580f};
+constexpr const char* kIslandPicture = "world/island1";
 
 }  // namespace
 
@@ -23,11 +26,12 @@ void buildScenery(FarmScene& farm) {
   auto& sprite = island.addComponent<engine::SpriteRenderer>();
   sprite.size = kIslandSize;
   sprite.sortingOrder = kIslandOrder;
-  if (farm.content->hasPicture("world/island")) {
-    sprite.picture = "world/island";
+  if (farm.content->hasPicture(kIslandPicture)) {
+    sprite.picture = kIslandPicture;
   } else {
     sprite.color = palette::grass;
   }
+  farm.island = &sprite;
 }
 
 }  // namespace game

@@ -14,8 +14,10 @@ namespace {
 
 constexpr engine::Vec2 kFullCanvas{engine::kCanvasWidth, engine::kCanvasHeight};
 constexpr float kTitleSize = 260;
-constexpr float kPromptSize = 76;
-constexpr float kPromptY = -520;
+constexpr float kPromptSize = 80;
+// Over the sea below the island, where the dark text reads well.
+constexpr float kPromptY = -590;
+constexpr float kLoadingY = -545;
 
 void buildBackdrop(engine::GameObject& canvas, const GameContent& content) {
   engine::GameObject& sky = engine::createWidget(canvas, "sky", kFullCanvas);
@@ -32,7 +34,7 @@ void buildBackdrop(engine::GameObject& canvas, const GameContent& content) {
 
 void buildTitle(engine::GameObject& canvas, const GameContent& content) {
   if (content.hasPicture("ui/title_logo")) {
-    engine::GameObject& logo = engine::createWidget(canvas, "title", {1200, 480}, {0, 330});
+    engine::GameObject& logo = engine::createWidget(canvas, "title", {1120, 400}, {0, 330});
     logo.addComponent<engine::Image>("ui/title_logo");
     return;
   }
@@ -41,16 +43,19 @@ void buildTitle(engine::GameObject& canvas, const GameContent& content) {
 }
 
 void buildDuck(engine::GameObject& canvas, const GameContent& content) {
+  if (content.hasPicture("world/title_island")) return;  // the painted island has its ducks
   engine::GameObject& duck = engine::createWidget(canvas, "duck", {420, 420}, {0, -170});
   addPicture(duck, content, "ducks/duck01_grown", palette::duckYellow);
 }
 
-engine::Slider& buildProgressBar(engine::GameObject& parent) {
-  engine::GameObject& bar = engine::createWidget(parent, "progressBar", {1400, 56}, {0, -110});
+engine::Slider& buildProgressBar(engine::GameObject& parent, const GameContent& content) {
+  engine::GameObject& bar = engine::createWidget(parent, "progressBar", {1000, 48}, {0, -95});
   auto& slider = bar.addComponent<engine::Slider>();
   slider.interactable = false;
-  slider.backgroundColor = {1, 1, 1, 0.55f};
+  slider.backgroundColor = {1, 1, 1, 0.7f};
   slider.fillColor = palette::duckYellow;
+  if (content.hasPicture("ui/slider_track")) slider.backgroundPicture = "ui/slider_track";
+  if (content.hasPicture("ui/slider_fill")) slider.fillPicture = "ui/slider_fill";
   slider.setValue(0);
   return slider;
 }
@@ -67,12 +72,12 @@ LoadingPage buildLoadingScene(engine::Scene& scene, const GameContent& content) 
   buildDuck(canvas, content);
 
   page.starttext = &addLabel(canvas, "starttext", content.pages.startText, kPromptSize,
-                             {2000, 140}, {0, kPromptY}, palette::white);
+                             {2000, 140}, {0, kPromptY}, palette::ink);
   page.starttext->setOpacity(0);  // the first blink makes it opaque
 
-  page.Loading = &addLabel(canvas, "Loading", content.pages.loadingText, kPromptSize,
-                           {2000, 140}, {0, kPromptY + 60}, palette::white);
-  page.progressBar = &buildProgressBar(page.Loading->gameObject());
+  page.Loading = &addLabel(canvas, "Loading", content.pages.loadingText, kPromptSize * 0.8f,
+                           {2000, 120}, {0, kLoadingY}, palette::ink);
+  page.progressBar = &buildProgressBar(page.Loading->gameObject(), content);
   page.Loading->gameObject().setActive(false);
 
   // The whole screen is the start button: any touch starts, as on a title screen.

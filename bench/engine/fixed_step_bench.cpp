@@ -1,0 +1,117 @@
+// One fixed step over a thousand objects with a trivial component: time per object and heap
+// allocations per step. Allocations are counted by replacing the global operator new.
+#include <benchmark/benchmark.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <filesystem>
+#include <new>
+#include <string>
+#include <unistd.h>
+
+#include "engine/engine.hpp"
+
+namespace {
+std::atomic<long long> allocations{0};
+}
+
+// The replaced operators pair malloc with free on purpose; GCC cannot see that they match.
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+#endif
+
+void* operator new(std::size_t size) {
+  allocations.fetch_add(1, std::memory_order_relaxed);
+  if (void* p = std::malloc(size ? size : 1)) return p;
+  throw std::bad_alloc();
+}
+void* operator new[](std::size_t size) { return operator new(size); }
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete[](void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
+
+namespace {
+
+struct Ticker : engine::Component {
+  int steps = 0;
+  void fixedUpdate() override { ++steps; }
+};
+
+struct BenchFolder {
+  std::string path = (std::filesystem::temp_directory_path() / ("duckisle-bench-" + std::to_string(::getpid()))).string();
+  ~BenchFolder() {
+    std::error_code error;
+    std::filesystem::remove_all(path, error);
+  }
+};
+
+void fixedStepOverObjects(benchmark::State& state) {
+  const int count = static_cast<int>(state.range(0));
+  BenchFolder folder;
+  engine::HeadlessBackend backend;
+  engine::GameOptions options;
+  options.dataDir = folder.path;
+  engine::Game game(backend, options);
+  engine::Scene& scene = game.makeActiveScene("bench");
+  for (int i = 0; i < count; ++i) scene.createObject(std::to_string(i)).addComponent<Ticker>();
+  game.runFixedSteps(3);  // starts run and lists settle before measuring
+
+  const long long before = allocations.load();
+  for (auto _ : state) game.runFixedSteps(1);
+  const long long made = allocations.load() - before;
+
+  const double steps = static_cast<double>(state.iterations());
+  state.counters["allocs_per_step"] = static_cast<double>(made) / steps;
+  state.counters["ns_per_object"] = benchmark::Counter(
+      steps * count, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+
+BENCHMARK(fixedStepOverObjects)->Arg(1000);
+
+// Colliders that follow moving objects, and sensors that keep overlapping them: the step also
+// syncs bodies, steps the world and hands out trigger calls.
+struct Walker : engine::Component {
+  float phase = 0;
+  void fixedUpdate() override {
+    phase += 0.02f;
+    gameObject().setLocalPosition({static_cast<float>(static_cast<int>(phase * 10) % 3) * 0.01f, 0, 0});
+  }
+  void onTriggerStay(engine::Collider&) override { ++stays; }
+  int stays = 0;
+};
+
+void fixedStepWithColliders(benchmark::State& state) {
+  const int count = static_cast<int>(state.range(0));
+  BenchFolder folder;
+  engine::HeadlessBackend backend;
+  engine::GameOptions options;
+  options.dataDir = folder.path;
+  engine::Game game(backend, options);
+  engine::Scene& scene = game.makeActiveScene("bench");
+  for (int i = 0; i < count; ++i) {
+    auto& row = scene.createObject(std::to_string(i));
+    row.setLocalPosition({static_cast<float>(i % 20) * 3, static_cast<float>(i / 20) * 3, 0});
+    auto& o = scene.createObject("walker", &row);
+    o.addComponent<Walker>();
+    engine::Collider::addCircle(o, 0.5f).setTrigger(i % 2 == 0);
+    auto& fence = scene.createObject("fence", &row);
+    fence.setLocalPosition({0.6f, 0, 0});
+    engine::Collider::addBox(fence, {0.5f, 0.5f});
+  }
+  game.runFixedSteps(10);
+
+  const long long before = allocations.load();
+  for (auto _ : state) game.runFixedSteps(1);
+  const long long made = allocations.load() - before;
+  const double steps = static_cast<double>(state.iterations());
+  state.counters["allocs_per_step"] = static_cast<double>(made) / steps;
+  state.counters["ns_per_collider"] = benchmark::Counter(
+      steps * count * 2, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+
+BENCHMARK(fixedStepWithColliders)->Arg(100);
+
+}  // namespace
+
+BENCHMARK_MAIN();

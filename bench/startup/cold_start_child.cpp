@@ -1,0 +1,103 @@
+#include "cold_start_child.hpp"
+
+#include <SDL.h>
+#include <time.h>
+#include <unistd.h>
+
+#include <cstdio>
+
+#include "app/content_paths.hpp"
+#include "engine/loop/game.hpp"
+#include "engine/scenes/scene_manager.hpp"
+#include "engine/sdl/sdl_backend.hpp"
+#include "save/cycle/scene_names.hpp"
+#include "scenes/game_scenes.hpp"
+
+namespace startupbench {
+namespace {
+
+constexpr float kFrame = 1.0f / 60;
+constexpr int kWidth = 1280;
+constexpr int kHeight = 720;
+
+void report(int fd) {
+  const long long now = monotonicNanos();
+  const ssize_t written = write(fd, &now, sizeof now);
+  (void)written;
+}
+
+engine::SdlBackendOptions gameBackendOptions() {
+  const app::ContentPaths paths = app::resolveContentPaths();
+  engine::SdlBackendOptions options;
+  options.width = kWidth;
+  options.height = kHeight;
+  options.vsync = false;
+  options.artDir = paths.artDir();
+  options.soundDir = paths.soundDir();
+  options.contentDir = paths.contentDir;
+  options.fontFile = app::fontFileSetting(paths.settingsFile());
+  return options;
+}
+
+// Frames until the farm is the active scene and has run its first frame (its save keeper's
+// load pass happens at the start of that frame, before it is drawn).
+void runUntilFarmFrame(engine::Game& game) {
+  for (int i = 0; i < 100 && game.scenes().activeSceneName() != game::scenename::farm; ++i) {
+    game.runFrame(kFrame);
+  }
+  game.runFrame(kFrame);
+}
+
+}  // namespace
+
+long long monotonicNanos() {
+  timespec now{};
+  clock_gettime(CLOCK_MONOTONIC, &now);
+  return static_cast<long long>(now.tv_sec) * 1'000'000'000LL + now.tv_nsec;
+}
+
+int runBareWindow(int reportFd) {
+  if (SDL_Init(SDL_INIT_VIDEO) != 0) return 1;
+  SDL_Window* window = SDL_CreateWindow("bare", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                        kWidth, kHeight, SDL_WINDOW_RESIZABLE);
+  if (window == nullptr) return 1;
+  SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
+  if (renderer == nullptr) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+  if (renderer == nullptr) return 1;
+  SDL_SetRenderDrawColor(renderer, 140, 204, 237, 255);
+  SDL_RenderClear(renderer);
+  SDL_RenderPresent(renderer);
+  report(reportFd);
+  _exit(0);
+}
+
+int runFarmStart(int reportFd, const std::string& dataDir) {
+  engine::SdlBackend backend(gameBackendOptions());
+  engine::GameOptions options;
+  options.dataDir = dataDir;
+  engine::Game game(backend, options);
+  game::registerGameScenes(game, app::resolveContentPaths().contentDir);
+  game.scenes().loadScene(std::string(game::scenename::farm));
+  runUntilFarmFrame(game);
+  report(reportFd);
+  _exit(0);
+}
+
+int prepareSavedFarm(int reportFd, const std::string& dataDir) {
+  engine::SdlBackend backend(gameBackendOptions());
+  engine::GameOptions options;
+  options.dataDir = dataDir;
+  engine::Game game(backend, options);
+  game::registerGameScenes(game, app::resolveContentPaths().contentDir);
+  game.scenes().loadScene(std::string(game::scenename::farm));
+  runUntilFarmFrame(game);
+  for (int i = 0; i < 30; ++i) game.runFrame(kFrame);
+  game.quit();  // the save pass writes every file
+  if (game.settings().getInt("firstStart") != 1 || !game.dataFolder().exists("/J_savetime.json")) {
+    return 1;
+  }
+  report(reportFd);
+  return 0;
+}
+
+}  // namespace startupbench

@@ -1,0 +1,142 @@
+// Cold start: from spawning the process to its first presented frame. The game (SDL backend,
+// fonts, content, the farm scene with a saved farm restored) against a bare program that opens
+// an SDL window and presents one cleared frame — both are this same executable, so loading the
+// program itself costs both the same. Each iteration starts one of each.
+//
+//   startup_bench                      (SDL_VIDEODRIVER=offscreen and SDL_AUDIODRIVER=dummy are
+//                                       set when nothing else is)
+// Counters: farm_ms and bare_ms (averages), added_ms = farm − bare, added_per_bare = the share
+// the game adds on top of the bare window's cost (target below 0.5, and farm_ms below 300).
+#include <benchmark/benchmark.h>
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "cold_start_child.hpp"
+
+extern char** environ;
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr const char* kChildFlag = "--cold-start-child";
+std::string selfPath;
+
+struct Timing {
+  bool ok = false;
+  double milliseconds = 0;
+};
+
+// Spawns this program as a child of `kind`; the time from just before the spawn to the moment
+// the child reports.
+Timing spawnChild(const std::string& kind, const std::string& dataDir) {
+  int pipeFds[2];
+  if (pipe(pipeFds) != 0) return {};
+  std::vector<std::string> args = {selfPath, kChildFlag, kind, std::to_string(pipeFds[1]), dataDir};
+  std::vector<char*> argv;
+  for (auto& a : args) argv.push_back(a.data());
+  argv.push_back(nullptr);
+
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_addclose(&actions, pipeFds[0]);
+  posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+  const long long started = startupbench::monotonicNanos();
+  pid_t child = 0;
+  const int spawned = posix_spawn(&child, argv[0], &actions, nullptr, argv.data(), environ);
+  posix_spawn_file_actions_destroy(&actions);
+  close(pipeFds[1]);
+  Timing timing;
+  long long reported = 0;
+  if (spawned == 0) {
+    const ssize_t got = read(pipeFds[0], &reported, sizeof reported);
+    int status = 0;
+    waitpid(child, &status, 0);
+    timing.ok = got == static_cast<ssize_t>(sizeof reported) && WIFEXITED(status) &&
+                WEXITSTATUS(status) == 0;
+    timing.milliseconds = static_cast<double>(reported - started) / 1e6;
+  }
+  close(pipeFds[0]);
+  return timing;
+}
+
+class SavedFarm {
+ public:
+  SavedFarm() {
+    std::random_device seed;
+    path_ = (fs::temp_directory_path() / ("duckisle-coldstart-" + std::to_string(seed()))).string();
+    fs::create_directories(path_);
+    const Timing prepared = spawnChild("prepare", path_);
+    ready_ = prepared.ok;
+  }
+  ~SavedFarm() {
+    std::error_code ignored;
+    fs::remove_all(path_, ignored);
+  }
+  const std::string& path() const { return path_; }
+  bool ready() const { return ready_; }
+
+ private:
+  std::string path_;
+  bool ready_ = false;
+};
+
+void BM_ColdStartToFirstFarmFrame(benchmark::State& state) {
+  SavedFarm farm;
+  if (!farm.ready()) {
+    state.SkipWithError("could not save a farm to start from");
+    return;
+  }
+  double farmTotal = 0, bareTotal = 0;
+  for (auto _ : state) {
+    const Timing bare = spawnChild("bare", farm.path());
+    const Timing game = spawnChild("farm", farm.path());
+    if (!bare.ok || !game.ok) {
+      state.SkipWithError("a child did not report its first frame");
+      return;
+    }
+    bareTotal += bare.milliseconds;
+    farmTotal += game.milliseconds;
+    state.SetIterationTime(game.milliseconds / 1e3);
+  }
+  const double runs = static_cast<double>(state.iterations());
+  const double farmMs = farmTotal / runs, bareMs = bareTotal / runs;
+  state.counters["farm_ms"] = farmMs;
+  state.counters["bare_ms"] = bareMs;
+  state.counters["added_ms"] = farmMs - bareMs;
+  state.counters["added_per_bare"] = (farmMs - bareMs) / bareMs;
+}
+BENCHMARK(BM_ColdStartToFirstFarmFrame)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
+
+int runChild(int argc, char** argv) {
+  if (argc < 5) return 2;
+  const std::string kind = argv[2];
+  const int fd = std::atoi(argv[3]);
+  const std::string dataDir = argv[4];
+  if (kind == "bare") return startupbench::runBareWindow(fd);
+  if (kind == "farm") return startupbench::runFarmStart(fd, dataDir);
+  if (kind == "prepare") return startupbench::prepareSavedFarm(fd, dataDir);
+  return 2;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc >= 2 && std::strcmp(argv[1], kChildFlag) == 0) return runChild(argc, argv);
+  setenv("SDL_VIDEODRIVER", "offscreen", /*overwrite=*/0);
+  setenv("SDL_AUDIODRIVER", "dummy", 0);
+  selfPath = fs::canonical("/proc/self/exe").string();
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

@@ -1,0 +1,171 @@
+#include "ducks/panel/duck_panel_page.hpp"
+
+#include <string>
+
+#include "ducks/duck_prefab.hpp"
+#include "ducks/page_parts.hpp"
+#include "ducks/panel/backdrop_veil.hpp"
+#include "ducks/panel/background.hpp"
+#include "ducks/panel/duckfeedslider.hpp"
+#include "engine/audio/sound.hpp"
+#include "engine/scene/game_object.hpp"
+#include "engine/ui/canvas.hpp"
+#include "engine/ui/graphic.hpp"
+#include "engine/ui/selectable.hpp"
+
+namespace game {
+namespace {
+
+using pageparts::addButton;
+using pageparts::addPicture;
+using pageparts::addText;
+
+// Canvas layout (2560 x 1440, origin at the centre): the panel fills most of the right half.
+constexpr engine::Vec2 kPanelSize{1120, 1240};
+constexpr engine::Vec2 kPanelCentre{600, 0};
+constexpr float kLabelFont = 44;
+constexpr float kValueFont = 50;
+constexpr engine::Vec2 kGaugeSize{940, 56};
+constexpr engine::Vec2 kButtonSize{330, 140};
+
+engine::GameObject& stretched(engine::GameObject& parent, const char* name) {
+  engine::GameObject& widget = engine::createWidget(parent, name, {0, 0});
+  widget.rect().anchorMin = {0, 0};
+  widget.rect().anchorMax = {1, 1};
+  return widget;
+}
+
+engine::Slider& addGauge(engine::GameObject& parent, const char* name, engine::Vec2 at) {
+  engine::GameObject& widget = engine::createWidget(parent, name, kGaugeSize, at);
+  auto& gauge = widget.addComponent<engine::Slider>();
+  gauge.interactable = false;  // a gauge shows; it is never dragged
+  gauge.backgroundPicture = "ui/slider_track";
+  gauge.fillPicture = "ui/slider_fill";
+  return gauge;
+}
+
+// The panel's coloured parts come first, as its children 0..3: the header band, the portrait
+// frame, the card behind the numbers (its colour also goes to the sale question) and the
+// card behind the gauges.
+void addColouredParts(DuckPanelPage& page) {
+  engine::GameObject& panel = *page.panel;
+  const float top = kPanelSize.y / 2;
+  page.colours[0] = &addPicture(panel, "color", "", {kPanelSize.x - 60, 140}, {0, top - 110})
+                         .gameObject();
+  page.colours[1] = &addPicture(panel, "color2", "ui/slot", {340, 340}, {-330, top - 390})
+                         .gameObject();
+  page.colours[2] = &addPicture(panel, "color3", "ui/panel", {600, 380}, {220, top - 390})
+                         .gameObject();
+  page.colours[3] = &addPicture(panel, "color4", "ui/panel", {kPanelSize.x - 80, 420}, {0, -110})
+                         .gameObject();
+}
+
+void addStatRow(engine::GameObject& panel, const char* name, const char* caption, float y,
+                engine::Text*& value) {
+  auto& label = addText(panel, std::string(name) + "Caption", caption, kLabelFont, {300, 70}, {70, y});
+  label.align = engine::TextAlign::Left;
+  value = &addText(panel, name, "", kValueFont, {220, 70}, {380, y});
+  value->align = engine::TextAlign::Right;
+}
+
+void addNumbers(DuckPanelPage& page, duckfeedslider& shown) {
+  engine::GameObject& panel = *page.panel;
+  const float top = kPanelSize.y / 2;
+  shown.duckname_t = &addText(panel, "duckname_t", "", 64, {900, 100}, {0, top - 110},
+                              pageparts::kInk);
+  page.ducksprite = &addPicture(panel, "ducksprite", "", {300, 300}, {-330, top - 385}).gameObject();
+  addStatRow(panel, "duckProduce_h_t", "시간당 코인", top - 245, shown.duckProduce_h_t);
+  addStatRow(panel, "duckeat_t", "먹이 사용량", top - 335, shown.duckeat_t);
+  addStatRow(panel, "ducklevel_t", "레벨", top - 425, shown.ducklevel_t);
+  addStatRow(panel, "duckprice_t", "판매가", top - 515, shown.duckprice_t);
+}
+
+void addGauges(DuckPanelPage& page, duckfeedslider& shown) {
+  engine::GameObject& panel = *page.panel;
+  addText(panel, "foodCaption", "남은 먹이 시간", kLabelFont, {500, 70}, {-200, 40}).align =
+      engine::TextAlign::Left;
+  shown.hour_t = &addText(panel, "hour_t", "00", kValueFont, {80, 70}, {210, 40});
+  addText(panel, "colon1", ":", kValueFont, {30, 70}, {265, 40});
+  shown.min_t = &addText(panel, "min_t", "00", kValueFont, {80, 70}, {320, 40});
+  addText(panel, "colon2", ":", kValueFont, {30, 70}, {375, 40});
+  shown.sec_t = &addText(panel, "sec_t", "00", kValueFont, {80, 70}, {430, 40});
+  shown.duckfeedSlider = &addGauge(panel, "duckfeedSlider", {0, -40});
+  addText(panel, "expCaption", "경험치", kLabelFont, {500, 70}, {-200, -150}).align =
+      engine::TextAlign::Left;
+  shown.expSlider = &addGauge(panel, "expSlider", {0, -230});
+}
+
+void addControls(DuckPanelPage& page, duckfeedslider& shown) {
+  engine::GameObject& panel = *page.panel;
+  const float y = -kPanelSize.y / 2 + 130;
+  page.feedButton = &addButton(panel, "feedButton", "먹이주기", kButtonSize, {-360, y});
+  page.sellButton = &addButton(panel, "sellButton", "판매하기", kButtonSize, {0, y});
+  page.composeButton = &addButton(panel, "composeButton", "합성하기", kButtonSize, {360, y});
+  page.feedButton->addAction([&shown] { shown.feedButton(); });
+  page.sellButton->addAction([&shown] { shown.ducksellpage(); });
+  page.composeButton->addAction([&shown] { shown.composebutton(); });
+  shown.composeControl = &page.composeButton->gameObject();
+}
+
+void addSellPage(DuckPanelPage& page, duckfeedslider& shown) {
+  engine::GameObject& sellpage = stretched(*page.container, "sellpage");
+  pageparts::addCover(sellpage, "cover");
+  engine::Image& card = addPicture(sellpage, "card", "ui/panel", {1000, 560}, kPanelCentre);
+  shown.sellPicture = &card;
+  shown.sellQuestion =
+      &addText(card.gameObject(), "question", "", 60, {900, 200}, {0, 90}, pageparts::kInk);
+  page.sellAccept = &addButton(card.gameObject(), "accept", "판매", kButtonSize, {-200, -150});
+  page.sellCancel = &addButton(card.gameObject(), "cancel", "취소", kButtonSize, {200, -150});
+  page.sellAccept->addAction([&shown] { shown.invokeSellButton(); });
+  engine::GameObject* question = &sellpage;
+  page.sellCancel->addAction([question] { question->setActive(false); });
+  sellpage.setActive(false);
+  page.sellpage = &sellpage;
+  shown.sellpage = &sellpage;
+}
+
+}  // namespace
+
+DuckPanelPage buildDuckPanelPage(engine::GameObject& pages, feeding* feedUI, money* coins) {
+  DuckPanelPage page;
+  page.container = &stretched(pages, "duckUIparent");
+
+  page.backdrop = &stretched(*page.container, "background");
+  page.backdrop->setTag("background");
+  page.backdrop->addComponent<BackdropVeil>().color = {0, 0, 0, 1};
+  page.closer = &page.backdrop->addComponent<background>();
+  page.closer->X = page.container;
+  background* closer = page.closer;
+  page.backdrop->addComponent<engine::Button>().addAction([closer] { closer->InvokeClickX(); });
+
+  page.panel = &engine::createWidget(*page.container, "duckUI", kPanelSize, kPanelCentre);
+  page.panel->addComponent<engine::Image>("ui/panel");
+  duckfeedslider& shown = page.panel->addComponent<duckfeedslider>();
+  page.slider = &shown;
+  shown.feedUI = feedUI;
+  shown.moneyobject = coins;
+  shown.sound1 = &page.panel->addComponent<engine::Sound>("click");
+  shown.feedsound = &page.panel->addComponent<engine::Sound>("feed");
+
+  addColouredParts(page);
+  addNumbers(page, shown);
+  addGauges(page, shown);
+  addControls(page, shown);
+  addSellPage(page, shown);
+
+  page.container->setActive(false);
+  return page;
+}
+
+void linkDuckPanel(const DuckPanelPage& page, DuckSceneLinks& links) {
+  links.duckUI = page.panel;
+  links.duckUIparent = page.container;
+  links.color = page.colours[0];
+  links.color2 = page.colours[1];
+  links.color3 = page.colours[2];
+  links.color4 = page.colours[3];
+  links.background = page.backdrop;
+  links.ducksprite = page.ducksprite;
+}
+
+}  // namespace game

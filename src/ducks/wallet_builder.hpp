@@ -1,0 +1,31 @@
+#pragma once
+// The three wallet counters of the heads-up display, each a pill with its icon, its Korean name
+// and its number. They go under the HUD root as its children 1 (feed), 2 (gems) and 3 (coins),
+// where the save keeper looks for them.
+#include <cstdint>
+
+namespace engine {
+class GameObject;
+}
+
+namespace game {
+
+class Gem;
+class feeding;
+class money;
+
+struct WalletHud {
+  feeding* feed = nullptr;
+  Gem* gems = nullptr;
+  money* coins = nullptr;
+};
+
+struct WalletStart {
+  std::int32_t money = 0;
+  std::int32_t gem = 0;
+  std::int32_t feed = 0;
+};
+
+WalletHud buildWalletHud(engine::GameObject& hudRoot, const WalletStart& start);
+
+}  // namespace game

@@ -1,0 +1,182 @@
+#include "items/inventory_page.hpp"
+
+#include <cstddef>
+#include <string>
+
+#include "engine/audio/sound.hpp"
+#include "engine/scene/game_object.hpp"
+#include "engine/scene/scene.hpp"
+#include "engine/ui/canvas.hpp"
+#include "engine/ui/graphic.hpp"
+#include "engine/ui/selectable.hpp"
+#include "field/touch/ray_camera.hpp"
+#include "items/inven_director.hpp"
+#include "items/inventory.hpp"
+#include "items/select.hpp"
+#include "items/slot.hpp"
+#include "items/slot1_6.hpp"
+#include "items/slotselect.hpp"
+
+namespace game {
+namespace {
+
+constexpr engine::Color kInk{0.30f, 0.20f, 0.12f, 1};
+constexpr engine::Color kPanelCream{1.0f, 0.97f, 0.88f, 1};
+
+// Canvas layout (2560 x 1440, origin at the centre).
+constexpr engine::Vec2 kSlotSize{160, 160};
+constexpr float kSlotPitch = 176;
+constexpr int kColumns = 6;
+constexpr engine::Vec2 kPanelSize{1120, 760};
+constexpr engine::Vec2 kPanelCentre{620, 60};
+constexpr float kGridTop = 150;  // centre height of the first row, from the panel centre
+constexpr engine::Vec2 kQuickBarSize{1120, 210};
+constexpr engine::Vec2 kQuickBarCentre{-60, -600};
+constexpr engine::Vec2 kButtonSize{200, 180};
+constexpr engine::Vec2 kButtonCentre{640, -600};
+constexpr float kCountFont = 34;
+constexpr float kCountLift = -56;  // the count sits in the slot's lower part, under the icon
+
+engine::Text& addText(engine::GameObject& parent, std::string name, const std::string& value,
+                      float size, engine::Vec2 box, engine::Vec2 at) {
+  engine::GameObject& widget = engine::createWidget(parent, std::move(name), box, at);
+  auto& text = widget.addComponent<engine::Text>(value, size);
+  text.color = kInk;
+  return text;
+}
+
+engine::Sound& addSound(engine::GameObject& holder, const char* clip) {
+  return holder.addComponent<engine::Sound>(clip);
+}
+
+// A slot face with its button and its count label as child 0.
+engine::GameObject& addSlotFace(engine::GameObject& parent, std::string name, engine::Vec2 at,
+                                engine::Text*& count) {
+  engine::GameObject& face = engine::createWidget(parent, std::move(name), kSlotSize, at);
+  face.addComponent<engine::Image>("ui/slot");
+  face.addComponent<engine::Button>();
+  count = &addText(face, "Texttmp", "x0", kCountFont, {kSlotSize.x, 44}, {0, kCountLift});
+  return face;
+}
+
+// A frame laid exactly over its slot list, its marker as child 0; hidden until a choice.
+engine::GameObject& addFrame(engine::GameObject& list, const char* name, engine::Vec2 listSize) {
+  engine::GameObject& frame = engine::createWidget(list, name, listSize, {0, 0});
+  engine::GameObject& marker = engine::createWidget(frame, "marker", kSlotSize, {0, 0});
+  marker.addComponent<engine::Image>("ui/slot_selected").raycastTarget = false;
+  frame.setActive(false);
+  return frame;
+}
+
+engine::Vec2 gridPosition(int index) {
+  const int row = index / kColumns;
+  const int column = index % kColumns;
+  const float left = -kSlotPitch * (kColumns - 1) / 2.0f;
+  return {left + kSlotPitch * static_cast<float>(column), kGridTop - kSlotPitch * static_cast<float>(row)};
+}
+
+engine::Vec2 quickPosition(int index) {
+  const float left = -kSlotPitch * (slot::kQuickSlotCount - 1) / 2.0f;
+  return {left + kSlotPitch * static_cast<float>(index), 0};
+}
+
+void buildSlots(InventoryPage& page, rayCamera& dispatcher) {
+  for (int i = 0; i < slot::kSlotCount; ++i) {
+    engine::Text* count = nullptr;
+    engine::GameObject& face =
+        addSlotFace(*page.panel, "slot" + std::to_string(i), gridPosition(i), count);
+    slot& box = face.addComponent<slot>();
+    box.Texttmp = &count->gameObject();
+    box.itemnumtext = count;
+    box.Ray_Choice = i;
+    box.rayCamera = &dispatcher;
+    box.plussound = page.chooseSound;
+    box.minussound = page.cancelSound;
+    face.getComponent<engine::Button>()->addAction([&box] { box.OnClick(); });
+    page.slots[static_cast<std::size_t>(i)] = &box;
+  }
+}
+
+void buildQuickSlots(InventoryPage& page, rayCamera& dispatcher) {
+  for (int i = 0; i < slot::kQuickSlotCount; ++i) {
+    engine::Text* count = nullptr;
+    engine::GameObject& face =
+        addSlotFace(*page.quickBar, "slot1_6_" + std::to_string(i), quickPosition(i), count);
+    slot1_6& quick = face.addComponent<slot1_6>();
+    quick.itemnumtext = count;
+    quick.Ray_Choice = i;
+    quick.rayCamera = &dispatcher;
+    quick.plussound = page.chooseSound;
+    quick.minussound = page.cancelSound;
+    face.getComponent<engine::Button>()->addAction([&quick] { quick.OnClick(); });
+    page.quickSlots[static_cast<std::size_t>(i)] = &quick;
+    page.slots[static_cast<std::size_t>(i)]->slot123456 = &quick;
+  }
+}
+
+void buildFrames(InventoryPage& page) {
+  engine::GameObject& inventoryFrame = addFrame(*page.panel, "select", kPanelSize);
+  engine::GameObject& quickFrame = addFrame(*page.quickBar, "slotselect", kQuickBarSize);
+  page.inventoryFrame = &inventoryFrame.addComponent<select>();
+  page.quickFrame = &quickFrame.addComponent<slotselect>();
+  page.inventoryFrame->slotselect = page.quickFrame;
+  page.inventoryFrame->inven = page.panel;
+  page.inventoryFrame->slot = page.quickBar;
+  page.quickFrame->select = page.inventoryFrame;
+  page.quickFrame->inven = page.panel;
+  page.quickFrame->slot = page.quickBar;
+  for (slot* box : page.slots) box->select = page.inventoryFrame;
+  for (slot1_6* quick : page.quickSlots) quick->slotselect = page.quickFrame;
+}
+
+void buildPanelDressing(InventoryPage& page) {
+  addText(*page.panel, "title", "인벤토리", 60, {600, 90}, {0, kPanelSize.y / 2 - 70});
+  engine::GameObject& close = engine::createWidget(
+      *page.panel, "close", {128, 128}, {kPanelSize.x / 2 - 70, kPanelSize.y / 2 - 70});
+  close.addComponent<engine::Image>("ui/close");
+  page.closeButton = &close.addComponent<engine::Button>();
+  Inven_director* director = page.director;
+  page.closeButton->addAction([director] { director->invokeClickX(); });
+}
+
+void buildButton(InventoryPage& page, engine::GameObject& hud, rayCamera& dispatcher) {
+  engine::GameObject& button = engine::createWidget(hud, "Inven_director", kButtonSize, kButtonCentre);
+  button.addComponent<engine::Image>("ui/button");
+  page.button = &button.addComponent<engine::Button>();
+  addText(button, "label", "가방", 64, kButtonSize, {0, 6});
+  Inven_director& director = button.addComponent<Inven_director>();
+  director.Inventory = page.panel;
+  director.rayCamera = &dispatcher;
+  director.normalsound = &addSound(button, "click");
+  director.Xsound = &addSound(button, "close");
+  page.button->addAction([&director] { director.onClick(); });
+  page.director = &director;
+}
+
+}  // namespace
+
+InventoryPage buildInventoryPage(engine::GameObject& hud, engine::GameObject& pages,
+                                 rayCamera& dispatcher) {
+  InventoryPage page;
+  // The sounds live on the always-shown quick bar, so a choice made there is heard.
+  page.quickBar = &engine::createWidget(hud, "quickBar", kQuickBarSize, kQuickBarCentre);
+  page.quickBar->addComponent<engine::Panel>().color = {kPanelCream.r, kPanelCream.g, kPanelCream.b, 0.85f};
+  page.chooseSound = &addSound(*page.quickBar, "click");
+  page.cancelSound = &addSound(*page.quickBar, "close");
+
+  page.panel = &engine::createWidget(pages, "Inventory", kPanelSize, kPanelCentre);
+  page.panel->addComponent<engine::Image>("ui/panel");
+  page.inventory = &page.panel->addComponent<Inventory>();
+
+  buildSlots(page, dispatcher);
+  buildQuickSlots(page, dispatcher);
+  buildFrames(page);
+  buildButton(page, hud, dispatcher);
+  buildPanelDressing(page);
+
+  for (std::size_t i = 0; i < page.slots.size(); ++i) dispatcher.itembox[i] = page.slots[i];
+  for (std::size_t i = 0; i < page.quickSlots.size(); ++i) dispatcher.slotbox[i] = page.quickSlots[i];
+  return page;
+}
+
+}  // namespace game

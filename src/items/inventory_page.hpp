@@ -1,0 +1,44 @@
+#pragma once
+// The inventory panel (18 slots in three rows of six, with its selection frame and close
+// control), the quick bar of six slots along the bottom of the screen (with its own frame) and
+// the inventory button beside it. The panel's children 0..17 are the slots; the quick bar's
+// children 0..5 the quick slots. The builder wires every slot and quick slot to the dispatcher
+// and fills the dispatcher's slot lists.
+#include <array>
+
+namespace engine {
+class Button;
+class GameObject;
+class Sound;
+}  // namespace engine
+
+namespace game {
+
+class Inven_director;
+class Inventory;
+class rayCamera;
+class select;
+class slot;
+class slot1_6;
+class slotselect;
+
+struct InventoryPage {
+  engine::GameObject* panel = nullptr;     // the inventory panel: its children 0..17 are slots
+  engine::GameObject* quickBar = nullptr;  // children 0..5 are the quick slots
+  game::Inventory* inventory = nullptr;
+  game::select* inventoryFrame = nullptr;
+  game::slotselect* quickFrame = nullptr;
+  std::array<game::slot*, 18> slots{};
+  std::array<game::slot1_6*, 6> quickSlots{};
+  Inven_director* director = nullptr;      // the inventory button
+  engine::Button* button = nullptr;
+  engine::Button* closeButton = nullptr;
+  engine::Sound* chooseSound = nullptr;
+  engine::Sound* cancelSound = nullptr;
+};
+
+// `hud` is the screen root the quick bar and the button stand on; the panel goes on `pages`.
+InventoryPage buildInventoryPage(engine::GameObject& hud, engine::GameObject& pages,
+                                 rayCamera& dispatcher);
+
+}  // namespace game

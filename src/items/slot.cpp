@@ -1,0 +1,121 @@
+#include "items/slot.hpp"
+
+#include <fmt/format.h>
+
+#include "engine/audio/sound.hpp"
+#include "engine/scene/game_object.hpp"
+#include "engine/scene/scene.hpp"
+#include "engine/ui/graphic.hpp"
+#include "field/touch/ray_camera.hpp"
+#include "items/box_swap_port.hpp"
+#include "items/select.hpp"
+#include "items/slot1_6.hpp"
+#include "items/slotselect.hpp"
+
+namespace game {
+namespace {
+
+void play(engine::Sound* sound) {
+  if (sound != nullptr) sound->play();
+}
+
+}  // namespace
+
+void slot::awake() {
+  if (itemnumtext == nullptr && Texttmp != nullptr) itemnumtext = Texttmp->getComponent<engine::Text>();
+}
+
+slot1_6* slot::mirror() const { return isMirrored() ? slot123456 : nullptr; }
+
+void slot::OnClick() {
+  if (boxOn) {
+    // The box page owns inventory taps while it is open; the choice stays as it was.
+    if (boxmanager != nullptr) boxmanager->inventorySlotTapped(*this);
+    return;
+  }
+  if (itemOX != 1) return;
+  if (selectbool) {
+    cancelChoice();
+    return;
+  }
+  choose();
+}
+
+void slot::cancelChoice() {
+  if (isMirrored() && select != nullptr && select->slotselect != nullptr) select->slotselect->hide();
+  play(minussound);
+  if (rayCamera != nullptr) {
+    rayCamera->Playeritem = 0;
+    rayCamera->Choice = 0;
+  }
+  if (select != nullptr) select->hide();
+  selectbool = false;
+}
+
+void slot::choose() {
+  game::slotselect* quickFrame = select != nullptr ? select->slotselect : nullptr;
+  if (!isMirrored()) {
+    if (quickFrame != nullptr) quickFrame->hide();
+  } else {
+    slotfalse();
+    if (quickFrame != nullptr && slot123456 != nullptr) quickFrame->showOn(slot123456->gameObject());
+  }
+  selectfalsedef();
+  play(plussound);
+  if (rayCamera != nullptr) {
+    rayCamera->Playeritem = playerItem;
+    rayCamera->Choice = Ray_Choice;
+  }
+  if (select != nullptr) select->showOn(gameObject());
+  selectbool = true;
+}
+
+void slot::ItemManager() {
+  itemNum -= 1;
+  itemnumText();
+  slot1_6* quick = mirror();
+  if (quick != nullptr) {
+    quick->itemNum -= 1;
+    quick->itemnumText();
+  }
+  if (itemNum != 0) return;
+  empty();
+}
+
+void slot::empty() {
+  // Whichever stack runs out, the choice goes with it: with category 0 no tap uses Choice.
+  itemOX = 0;
+  itemcode = 0;
+  if (rayCamera != nullptr) rayCamera->Playeritem = 0;
+  itemnumText();
+  if (engine::GameObject* icon = gameObject().child(kIconChild)) scene().destroy(*icon);
+  if (select != nullptr) select->hide();
+  selectbool = false;
+
+  slot1_6* quick = mirror();
+  if (quick == nullptr) return;
+  if (select != nullptr && select->slotselect != nullptr) select->slotselect->hide();
+  quick->itemOX = 0;
+  quick->itemcode = 0;
+  if (rayCamera != nullptr) rayCamera->Playeritem = 0;
+  quick->itemnumText();
+  quick->DestroyslotIcon();
+}
+
+void slot::itemnumText() {
+  if (itemnumtext != nullptr) itemnumtext->setText(fmt::format("x{}", itemNum));
+}
+
+void slot::slotfalse() {
+  if (rayCamera == nullptr) return;
+  for (slot1_6* quick : rayCamera->slotbox)
+    if (quick != nullptr) quick->selectbool = false;
+}
+
+void slot::selectfalsedef() {
+  if (rayCamera == nullptr) return;
+  for (slot* each : rayCamera->itembox)
+    if (each != nullptr) each->selectbool = false;
+}
+
+}  // namespace game

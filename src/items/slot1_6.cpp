@@ -1,0 +1,65 @@
+#include "items/slot1_6.hpp"
+
+#include <fmt/format.h>
+
+#include "engine/audio/sound.hpp"
+#include "engine/scene/game_object.hpp"
+#include "engine/scene/scene.hpp"
+#include "engine/ui/graphic.hpp"
+#include "field/touch/ray_camera.hpp"
+#include "items/select.hpp"
+#include "items/slotselect.hpp"
+
+namespace game {
+namespace {
+
+void play(engine::Sound* sound) {
+  if (sound != nullptr) sound->play();
+}
+
+}  // namespace
+
+void slot1_6::OnClick() {
+  if (itemOX != 1) return;
+  game::select* inventoryFrame = slotselect != nullptr ? slotselect->select : nullptr;
+  if (selectbool) {
+    if (slotselect != nullptr) slotselect->hide();
+    if (inventoryFrame != nullptr) inventoryFrame->hide();
+    play(minussound);
+    if (rayCamera != nullptr) {
+      rayCamera->Playeritem = 0;
+      rayCamera->Choice = 0;
+    }
+    selectbool = false;
+    return;
+  }
+  slotfalse();
+  if (slotselect != nullptr) slotselect->showOn(gameObject());
+  if (inventoryFrame != nullptr && slotselect->inven != nullptr) {
+    if (engine::GameObject* mirrored = slotselect->inven->child(static_cast<std::size_t>(Ray_Choice)))
+      inventoryFrame->showOn(*mirrored);
+  }
+  play(plussound);
+  if (rayCamera != nullptr) {
+    rayCamera->Playeritem = playerItem;
+    rayCamera->Choice = Ray_Choice;
+  }
+  selectbool = true;
+}
+
+void slot1_6::itemnumText() {
+  if (itemnumtext != nullptr) itemnumtext->setText(fmt::format("x{}", itemNum));
+}
+
+void slot1_6::slotfalse() {
+  if (rayCamera == nullptr) return;
+  for (slot1_6* quick : rayCamera->slotbox)
+    if (quick != nullptr) quick->selectbool = false;
+}
+
+void slot1_6::DestroyslotIcon() {
+  if (engine::GameObject* icon = slotIcon.get()) scene().destroy(*icon);
+  slotIcon.reset();
+}
+
+}  // namespace game

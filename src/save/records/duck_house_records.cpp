@@ -1,0 +1,210 @@
+// The save keeper's routines for the wallet, the coin house and the ducks and eggs on the field.
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "ducks/duck.hpp"
+#include "ducks/duck_condition.hpp"
+#include "ducks/duck_copy.hpp"
+#include "ducks/feeding.hpp"
+#include "ducks/gem.hpp"
+#include "ducks/house.hpp"
+#include "ducks/money.hpp"
+#include "engine/core/log.hpp"
+#include "engine/scene/game_object.hpp"
+#include "engine/scene/prefab.hpp"
+#include "save/cycle/jsonsave.hpp"
+#include "save/records/chick_data.hpp"
+#include "save/records/duck_ui_data.hpp"
+#include "save/records/egg_data.hpp"
+#include "save/records/house_data.hpp"
+#include "save/save_file_names.hpp"
+
+namespace game {
+namespace {
+
+// The heads-up display keeps its counters at fixed places.
+constexpr std::size_t kFeedCounter = 1;
+constexpr std::size_t kGemCounter = 2;
+constexpr std::size_t kCoinCounter = 3;
+
+constexpr const char* kDuckTag = "duck";
+
+template <class Counter>
+Counter* counterAt(const engine::GameObject* hud, std::size_t index) {
+  const engine::GameObject* holder = hud ? hud->child(index) : nullptr;
+  return holder ? holder->getComponent<Counter>() : nullptr;
+}
+
+template <class Counter>
+Counter& requireCounter(const engine::GameObject* hud, std::size_t index) {
+  Counter* counter = counterAt<Counter>(hud, index);
+  if (!counter) throw SaveLoadError("a wallet counter is missing from the heads-up display");
+  return *counter;
+}
+
+house* houseOf(const engine::GameObject* holder) {
+  return holder ? holder->getComponent<house>() : nullptr;
+}
+
+// The template of code `code` in a catalogue whose code n sits at position n − 1.
+const engine::GameObject& templateOfCode(const engine::GameObject* catalogue, std::int32_t code) {
+  const engine::GameObject* entry =
+      catalogue && code >= 1 ? catalogue->child(static_cast<std::size_t>(code) - 1) : nullptr;
+  if (!entry || !entry->prefab()) throw SaveLoadError("a saved code lies outside its catalogue");
+  return *entry;
+}
+
+// The item code of an egg on the field: the catalogue position of the template it was made
+// from, plus one. 0 when it was made from none of them.
+std::int32_t itemCodeOf(const engine::GameObject& member, const engine::GameObject* itemCatalogue) {
+  if (!itemCatalogue || !member.prefab()) return 0;
+  const auto& entries = itemCatalogue->children();
+  for (std::size_t i = 0; i < entries.size(); ++i)
+    if (entries[i]->prefab() == member.prefab()) return static_cast<std::int32_t>(i + 1);
+  return 0;
+}
+
+// Members whose removal is already under way are gone for the player; writing them back would
+// bring a sold duck back at the next start.
+bool isStaying(const engine::GameObject& member) { return !member.isDestroyed(); }
+
+}  // namespace
+
+bool jsonsave::duckUIsave() {
+  auto* feed = counterAt<feeding>(duckUIobj, kFeedCounter);
+  auto* gems = counterAt<Gem>(duckUIobj, kGemCounter);
+  auto* coins = counterAt<money>(duckUIobj, kCoinCounter);
+  // Without its counters the scene has no wallet to save; the file keeps the last one.
+  if (!feed || !gems || !coins) return true;
+  duckUIdata record;
+  record.money = coins->moneynum;
+  record.gem = gems->gemnum;
+  record.feed = feed->feednum;
+  return saveStore().writeValue(savefile::duckUIdata, record);
+}
+
+LoadOutcome jsonsave::duckUIload() {
+  return tryLoad([this] {
+    duckUIdata record;
+    saveStore().readRecordInto(savefile::duckUIdata, record);
+    auto& coins = requireCounter<money>(duckUIobj, kCoinCounter);
+    coins.moneynum = record.money;
+    coins.feednumdef();
+    auto& gems = requireCounter<Gem>(duckUIobj, kGemCounter);
+    gems.gemnum = record.gem;
+    gems.gemnumdef();
+    auto& feed = requireCounter<feeding>(duckUIobj, kFeedCounter);
+    feed.feednum = record.feed;
+    feed.feednumdef();
+  });
+}
+
+bool jsonsave::housesave() {
+  const house* coinHouse = houseOf(houseobj);
+  if (!coinHouse) return true;
+  housedata record;
+  record.houselevel = coinHouse->nowlevel;
+  record.totalmoney = coinHouse->coin;
+  if (housebody) {
+    record.housepos = housebody->position();
+    record.houseangle = housebody->localEulerAngles();
+  }
+  const SaveStore store = saveStore();
+  if (!store.writeValue(savefile::housedata, record)) return false;
+
+  std::vector<double> foodTimes;
+  if (chickobjlist) {
+    for (const engine::GameObject* member : chickobjlist->children()) {
+      if (!isStaying(*member)) continue;
+      const auto* fed = member->compareTag(kDuckTag) ? member->getComponent<duckCondition>() : nullptr;
+      foodTimes.push_back(fed ? static_cast<double>(fed->fullfeed) : 0.0);
+    }
+  }
+  return store.writeValue(savefile::housefeeddata, foodTimes);
+}
+
+LoadOutcome jsonsave::houseload() {
+  return tryLoad([this] {
+    housedata record;
+    saveStore().readRecordInto(savefile::housedata, record);
+    house* coinHouse = houseOf(houseobj);
+    if (!coinHouse) throw SaveLoadError("the farm has no coin house");
+    // The level indexes the cap and price tables; a damaged file must not reach past them.
+    if (record.houselevel < 0 || record.houselevel > house::kTopLevel)
+      throw SaveLoadError("the saved house level is out of range");
+    coinHouse->nowlevel = record.houselevel;
+    coinHouse->housetext();
+    if (housebody) {
+      housebody->setPosition(record.housepos);
+      housebody->setLocalEulerAngles(record.houseangle);
+    }
+    // Each duck brought back by chickload earned coins for as long as its saved food lasted.
+    // Their saved food times travel with the duck records, so a missing or short food-time
+    // file costs nothing here and the saved coins are always kept.
+    for (const RestoredDuckFood& fed : restoredDuckFood) engine::log(fed.name);
+    coinHouse->coin = offlineDuckCoins(restoredDuckFood, Totalsecond) + record.totalmoney;
+  });
+}
+
+bool jsonsave::chicksave() {
+  std::vector<chickdata> ducks;
+  std::vector<EggData> eggs;
+  if (chickobjlist) {
+    for (const engine::GameObject* member : chickobjlist->children()) {
+      if (!isStaying(*member)) continue;
+      if (member->compareTag(kDuckTag)) {
+        const auto* condition = member->getComponent<duckCondition>();
+        const auto* walker = member->getComponent<duck>();
+        if (!condition || !walker) continue;
+        chickdata record;
+        record.duckcode = condition->duckcode;
+        record.ducklevel = condition->duckLevel;
+        record.nowexp = condition->nowexp;
+        record.chickpos = walker->Moveposition2;
+        record.fullfeed = condition->fullfeed;
+        record.chickOX = condition->chickOX;
+        ducks.push_back(record);
+      } else if (const std::int32_t code = itemCodeOf(*member, itemdatalist); code > 0) {
+        eggs.emplace_back(code, member->position());
+      }
+    }
+  }
+  const SaveStore store = saveStore();
+  return store.writeSingle(savefile::chicknum, "chickNum", static_cast<std::int32_t>(ducks.size())) &&
+         store.writeSingle(savefile::eggNum, "eggNum", static_cast<std::int32_t>(eggs.size())) &&
+         store.writeValue(savefile::chickdata, ducks) && store.writeValue(savefile::eggdata, eggs);
+}
+
+LoadOutcome jsonsave::chickload() {
+  restoredDuckFood.clear();
+  return tryLoad([this] {
+    const SaveStore store = saveStore();
+    const std::int32_t duckCount = store.readSingleInt(savefile::chicknum, "chickNum");
+    const nlohmann::json duckList = store.readArray(savefile::chickdata);
+    if (!chickobjlist) throw SaveLoadError("the farm has no duck collection");
+    for (std::int32_t i = 0; i < duckCount; ++i) {
+      chickdata record;
+      SaveJsonReader::readElementInto(duckList, static_cast<std::size_t>(i), record);
+      const engine::GameObject& kind = templateOfCode(chickdatalist, record.duckcode);
+      duckCondition* copy = copyDuck(kind, *chickobjlist, record.chickpos);
+      if (!copy) throw SaveLoadError("a duck template carries no duck");
+      float food = record.fullfeed - static_cast<float>(Totalsecond);
+      if (food <= 0) food = 0;
+      applyDuckProgress(*copy, {record.ducklevel, record.nowexp, food, record.chickOX});
+      restoredDuckFood.push_back({copy->gameObject().name(), copy->duckGold_h, record.fullfeed});
+    }
+
+    const std::int32_t eggCount = store.readSingleInt(savefile::eggNum, "eggNum");
+    const nlohmann::json eggList = store.readArray(savefile::eggdata);
+    for (std::int32_t i = 0; i < eggCount; ++i) {
+      EggData record(0, {});
+      SaveJsonReader::readElementInto(eggList, static_cast<std::size_t>(i), record);
+      const engine::GameObject& kind = templateOfCode(itemdatalist, record.eggCode);
+      engine::instantiate(kind.prefab(), *chickobjlist, record.eggPos);
+    }
+  });
+}
+
+}  // namespace game

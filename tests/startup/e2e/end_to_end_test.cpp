@@ -1,0 +1,211 @@
+// The real game binary on the offscreen video driver, played by input scripts: a first launch
+// goes title screen → tutorial page → farm → greeting → quit, and a second launch on the same
+// data folder goes straight to the farm and brings the saved farm back.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <random>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "save/json_aes.hpp"
+#include "save/save_key.hpp"
+#include "save/save_time.hpp"
+
+extern char** environ;
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class Workspace {
+ public:
+  Workspace() {
+    std::random_device seed;
+    path_ = fs::temp_directory_path() / ("duckisle-e2e-" + std::to_string(seed()));
+    fs::create_directories(path_ / "data");
+  }
+  ~Workspace() {
+    std::error_code ignored;
+    fs::remove_all(path_, ignored);
+  }
+  fs::path file(const std::string& name) const { return path_ / name; }
+  fs::path data() const { return path_ / "data"; }
+
+ private:
+  fs::path path_;
+};
+
+std::string readAll(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+void writeAll(const fs::path& path, const std::string& text) {
+  std::ofstream out(path, std::ios::binary | std::ios::trunc);
+  out << text;
+}
+
+std::vector<std::string> linesOf(const std::string& text) {
+  std::vector<std::string> lines;
+  std::istringstream in(text);
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  return lines;
+}
+
+struct Run {
+  int exitCode = -1;
+  std::vector<std::string> log;
+};
+
+// Runs the game with `script` on the offscreen driver; its log (stderr) is kept.
+Run playScript(const Workspace& space, const std::string& name, const std::string& script) {
+  writeAll(space.file(name + ".script"), script);
+  const std::string logFile = space.file(name + ".log").string();
+
+  std::vector<std::string> args = {DUCKISLE_GAME_BINARY,   "--data-dir",
+                                    space.data().string(), "--frame-dt",
+                                    "0.016667",            "--script",
+                                    space.file(name + ".script").string()};
+  std::vector<char*> argv;
+  for (auto& a : args) argv.push_back(a.data());
+  argv.push_back(nullptr);
+
+  std::vector<std::string> envText = {"SDL_VIDEODRIVER=offscreen", "SDL_AUDIODRIVER=dummy",
+                                      std::string("DUCKISLE_CONTENT_DIR=") + DUCKISLE_CONTENT_DIR,
+                                      std::string("DUCKISLE_GENERATED_DIR=") +
+                                          DUCKISLE_GENERATED_DIR};
+  for (char** e = environ; *e != nullptr; ++e) {
+    const std::string entry = *e;
+    if (entry.rfind("SDL_", 0) == 0 || entry.rfind("DUCKISLE_", 0) == 0) continue;
+    envText.push_back(entry);
+  }
+  std::vector<char*> envp;
+  for (auto& e : envText) envp.push_back(e.data());
+  envp.push_back(nullptr);
+
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, logFile.c_str(),
+                                   O_WRONLY | O_CREAT | O_TRUNC, 0644);
+  posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+  pid_t child = 0;
+  Run run;
+  const int spawned = posix_spawn(&child, argv[0], &actions, nullptr, argv.data(), envp.data());
+  posix_spawn_file_actions_destroy(&actions);
+  if (spawned != 0) return run;
+  int status = 0;
+  waitpid(child, &status, 0);
+  run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  run.log = linesOf(readAll(logFile));
+  return run;
+}
+
+game::JsonAES gameCipher() {
+  game::JsonAES cipher;
+  cipher.key = game::saveKeyFromSettings(std::string(DUCKISLE_CONTENT_DIR) + "/settings.json");
+  return cipher;
+}
+
+std::optional<std::string> decrypted(const fs::path& file) {
+  if (!fs::exists(file)) return std::nullopt;
+  return gameCipher().JsonDecrypt(readAll(file));
+}
+
+std::int64_t nowSeconds() {
+  return std::chrono::duration_cast<std::chrono::seconds>(
+             std::chrono::system_clock::now().time_since_epoch())
+      .count();
+}
+
+// The save moment of the time file, checked for its exact shape.
+std::int64_t savedMoment(const fs::path& data) {
+  const auto text = decrypted(data / "J_savetime.json");
+  EXPECT_TRUE(text.has_value()) << "the time file is missing or does not decrypt";
+  if (!text) return 0;
+  EXPECT_THAT(*text, ::testing::MatchesRegex(
+                         R"(\{"J_savetime":"[0-9]{4}-[0-9]{2}-[0-9]{2}T[0-9]{2}:[0-9]{2}:[0-9]{2})"
+                         R"((\.[0-9]{1,7})?Z"\})"));
+  const auto moment = nlohmann::json::parse(*text).at("J_savetime").get<std::string>();
+  const auto seconds = game::SaveTime::parseSeconds(moment);
+  EXPECT_TRUE(seconds.has_value()) << moment;
+  return seconds.value_or(0);
+}
+
+// Window pixels (1280 x 720, origin top-left) of the controls the scripts press.
+constexpr const char* kFirstLaunch = R"(# title screen, start button after one second
+wait 1.2
+tap 640 360
+# the tutorial page: "농장으로 가기"
+wait 1.0
+tap 640 510
+# the farm opens out of black and greets the new player: "확인"
+wait 2.0
+tap 640 510
+wait 0.3
+quit
+)";
+
+constexpr const char* kSecondLaunch = R"(wait 1.2
+tap 640 360
+wait 1.5
+screenshot {SHOT}
+quit
+)";
+
+TEST(EndToEnd, AFirstLaunchPlaysThroughAndTheNextOneRestoresTheFarm) {
+  Workspace space;
+  const std::int64_t before = nowSeconds();
+  const Run first = playScript(space, "first", kFirstLaunch);
+  const std::int64_t after = nowSeconds();
+  ASSERT_EQ(first.exitCode, 0);
+  EXPECT_THAT(first.log, ::testing::Contains("1")) << "the title screen chose the tutorial";
+  EXPECT_THAT(first.log, ::testing::Not(::testing::Contains("dataOn")));
+
+  const auto prefs = nlohmann::json::parse(readAll(space.data() / "prefs.json"));
+  EXPECT_EQ(prefs, nlohmann::json::parse(R"({"firstStart":1,"isTutorial":2})"));
+  const std::int64_t firstSave = savedMoment(space.data());
+  EXPECT_GE(firstSave, before - 1);
+  EXPECT_LE(firstSave, after + 1);
+
+  // Change the saved wallet so that only a restore can bring this amount back.
+  const fs::path wallet = space.data() / "duckUIdata.json";
+  const auto walletText = decrypted(wallet);
+  ASSERT_TRUE(walletText.has_value()) << "the first quit wrote the wallet";
+  auto walletRecord = nlohmann::json::parse(*walletText);
+  ASSERT_TRUE(walletRecord.contains("money"));
+  walletRecord["money"] = 4321;
+  writeAll(wallet, *gameCipher().JsonEncrypt(walletRecord.dump()));
+
+  std::string second = kSecondLaunch;
+  const std::string shot = space.file("second.png").string();
+  second.replace(second.find("{SHOT}"), 6, shot);
+  const Run again = playScript(space, "second", second);
+  ASSERT_EQ(again.exitCode, 0);
+  EXPECT_THAT(again.log, ::testing::Contains("dataOn"));
+  EXPECT_THAT(again.log, ::testing::Contains("2")) << "the title screen chose the farm";
+  EXPECT_GT(fs::file_size(shot), 0u);
+
+  EXPECT_GE(savedMoment(space.data()), firstSave) << "the quit saved again";
+  const auto restored = decrypted(wallet);
+  ASSERT_TRUE(restored.has_value());
+  EXPECT_EQ(nlohmann::json::parse(*restored).at("money"), 4321)
+      << "the second farm was restored, not started anew";
+  EXPECT_EQ(nlohmann::json::parse(readAll(space.data() / "prefs.json")),
+            nlohmann::json::parse(R"({"firstStart":1,"isTutorial":2})"));
+}
+
+}  // namespace

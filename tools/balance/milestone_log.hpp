@@ -1,0 +1,29 @@
+#pragma once
+// When each milestone was first reached in one simulated farm, in seconds from the first start.
+#include <map>
+#include <string>
+#include <vector>
+
+namespace balance {
+
+class MilestoneLog {
+ public:
+  void reach(const std::string& name, double seconds);
+  // Seconds at which `name` was reached, or a negative value when it never was.
+  double when(const std::string& name) const;
+
+ private:
+  std::map<std::string, double> reached_;
+};
+
+// The same milestones over many farms: median and spread, printed as a table.
+class MilestoneTable {
+ public:
+  void add(const MilestoneLog& log);
+  void print(const std::vector<std::string>& order) const;
+
+ private:
+  std::vector<MilestoneLog> logs_;
+};
+
+}  // namespace balance
