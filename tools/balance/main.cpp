@@ -3,6 +3,7 @@
 #include "casual_player.hpp"
 #include "farm_model.hpp"
 #include "milestone_log.hpp"
+#include "milestone_table.hpp"
 #include "scenes/catalog/catalog_error.hpp"
 #include "scenes/catalog/catalogs.hpp"
 

@@ -2,7 +2,6 @@
 // When each milestone was first reached in one simulated farm, in seconds from the first start.
 #include <map>
 #include <string>
-#include <vector>
 
 namespace balance {
 
@@ -14,16 +13,6 @@ class MilestoneLog {
 
  private:
   std::map<std::string, double> reached_;
-};
-
-// The same milestones over many farms: median and spread, printed as a table.
-class MilestoneTable {
- public:
-  void add(const MilestoneLog& log);
-  void print(const std::vector<std::string>& order) const;
-
- private:
-  std::vector<MilestoneLog> logs_;
 };
 
 }  // namespace balance

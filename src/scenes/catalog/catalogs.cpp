@@ -26,9 +26,9 @@ nlohmann::json readDocument(const std::filesystem::path& path, const std::string
 
 }  // namespace
 
-const std::array<const char*, 13> CatalogDocuments::kFiles = {
-    kDuckFile, kItemFile, kCropFile,  kTreeFile, kEggFile,   kFeedFile, kCollectionFile,
-    kMedalFile, kShopFile, kGuideFile, kFarmFile, kAdvertFile, kPageFile};
+const std::array<const char*, 14> CatalogDocuments::kFiles = {
+    kDuckFile,  kItemFile, kCropFile,  kTreeFile, kEggFile,    kFeedFile, kCollectionFile,
+    kMedalFile, kShopFile, kGuideFile, kFarmFile, kAdvertFile, kPageFile, kTutorialFile};
 
 CatalogDocuments CatalogDocuments::read(const std::filesystem::path& dataDir) {
   CatalogDocuments documents;
@@ -57,6 +57,7 @@ Catalogs Catalogs::fromDocuments(const CatalogDocuments& documents) {
   c.farm = loadFarmStart(documents.at(kFarmFile));
   c.adverts = loadAdvertCatalog(documents.at(kAdvertFile));
   c.pages = loadPageTexts(documents.at(kPageFile));
+  c.tutorial = loadTutorialPages(documents.at(kTutorialFile));
   checkLinks(c);
   return c;
 }

@@ -15,6 +15,7 @@
 #include "scenes/catalog/page_texts.hpp"
 #include "scenes/catalog/shop_catalog.hpp"
 #include "scenes/catalog/tree_catalog.hpp"
+#include "scenes/catalog/tutorial_pages.hpp"
 
 #include <nlohmann/json.hpp>
 
@@ -27,7 +28,7 @@ namespace game::catalog {
 
 // The parsed JSON of every catalogue file, by file name (as under content/data).
 struct CatalogDocuments {
-  static const std::array<const char*, 13> kFiles;
+  static const std::array<const char*, 14> kFiles;
   std::map<std::string, nlohmann::json> byFile;
 
   static CatalogDocuments read(const std::filesystem::path& dataDir);
@@ -48,6 +49,7 @@ struct Catalogs {
   FarmStart farm;
   AdvertCatalog adverts;
   PageTexts pages;
+  TutorialPages tutorial;
 
   // Builds and checks everything but the pictures' files.
   static Catalogs fromDocuments(const CatalogDocuments& documents);

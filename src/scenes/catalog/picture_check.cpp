@@ -57,6 +57,12 @@ void addBooksAndMedals(const Catalogs& c, PictureList& list) {
       list.add(kGuideFile, fmt::format("guide {} page {}", g + 1, p + 1), pages[p].picture);
     }
   }
+  for (std::size_t g = 0; g < c.tutorial.groups.size(); ++g) {
+    const auto& pages = c.tutorial.groups[g];
+    for (std::size_t p = 0; p < pages.size(); ++p) {
+      list.add(kTutorialFile, fmt::format("group {} page {}", g + 1, p + 1), pages[p].picture);
+    }
+  }
 }
 
 }  // namespace

@@ -90,6 +90,7 @@ TEST_F(ContentFolder, MissingPictureNamesWhereItIsUsed) {
       {"crops/crop14_stage2", "crops.json", "crop 14"},
       {"ui/icon_coin", "collection.json", "entry 0"},
       {"ui/panel", "guides.json", "guide 1 page 1"},
+      {"ui/bubble", "tutorial.json", "group 1 page 1"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.picture);

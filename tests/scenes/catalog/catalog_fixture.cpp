@@ -216,6 +216,9 @@ cat::CatalogDocuments smallValidDocuments() {
   d.byFile[cat::kFarmFile] = farm();
   d.byFile[cat::kAdvertFile] = adverts();
   d.byFile[cat::kPageFile] = pages();
+  json groups = json::array();
+  for (int g = 0; g < 4; ++g) groups.push_back(json::array({{{"picture", "ui/bubble"}, {"text", "설명"}}}));
+  d.byFile[cat::kTutorialFile] = {{"pageGroups", groups}};
   return d;
 }
 

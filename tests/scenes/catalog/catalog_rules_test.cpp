@@ -285,6 +285,10 @@ TEST(CatalogRules, GuideAdvertAndPageRules) {
        "field \"herdFull\" is missing"},
       {"empty page text", [](auto& d) { doc(d, "pages.json")["moneyLack"] = ""; }, "pages.json", "document",
        "moneyLack must not be empty"},
+      {"three tutorial page groups", [](auto& d) { doc(d, "tutorial.json")["pageGroups"].erase(3); },
+       "tutorial.json", "document", "exactly 4 page groups (holds 3)"},
+      {"empty tutorial page group", [](auto& d) { doc(d, "tutorial.json")["pageGroups"][1] = json::array(); },
+       "tutorial.json", "group 2", "must be a non-empty list of pages"},
   };
   for (const auto& c : cases) expectRejected(c);
 }
