@@ -112,6 +112,31 @@ void fixedStepWithColliders(benchmark::State& state) {
 
 BENCHMARK(fixedStepWithColliders)->Arg(100);
 
+// A whole frame with a thousand sprites: update, sort and hand the draw list to the backend.
+void frameWithSprites(benchmark::State& state) {
+  const int count = static_cast<int>(state.range(0));
+  BenchFolder folder;
+  engine::HeadlessBackend backend;
+  engine::GameOptions options;
+  options.dataDir = folder.path;
+  engine::Game game(backend, options);
+  engine::Scene& scene = game.makeActiveScene("bench");
+  scene.createObject("camera").addComponent<engine::Camera>();
+  for (int i = 0; i < count; ++i) {
+    auto& o = scene.createObject(std::to_string(i));
+    o.setLocalPosition({static_cast<float>(i % 40), static_cast<float>(i / 40), 0});
+    o.addComponent<engine::SpriteRenderer>("ducks/duck01").sortingOrder = 400 - i % 97;
+  }
+  for (int i = 0; i < 3; ++i) game.runFrame(1.0f / 60);
+
+  const long long before = allocations.load();
+  for (auto _ : state) game.runFrame(1.0f / 60);
+  const long long made = allocations.load() - before;
+  state.counters["allocs_per_frame"] = static_cast<double>(made) / static_cast<double>(state.iterations());
+}
+
+BENCHMARK(frameWithSprites)->Arg(1000);
+
 }  // namespace
 
 BENCHMARK_MAIN();

@@ -82,6 +82,13 @@ TEST(DataFolderTest, JoinsTheGamesFileNamesAndReadsBackWhatItWrote) {
   EXPECT_FALSE(folder.exists("/duckUIdata.json"));
 }
 
+TEST(DataFolderTest, AnUnsetFolderReadsAndWritesNothing) {
+  engine::DataFolder none;
+  EXPECT_FALSE(none.write("/prefs.json", "{}"));
+  EXPECT_FALSE(none.read("/prefs.json"));
+  EXPECT_FALSE(none.exists("/prefs.json"));
+}
+
 TEST(AtomicWriteTest, ACrashBeforeTheRenameLeavesTheOldContentReadable) {
   TempFolder dir;
   engine::DataFolder folder(dir.path());

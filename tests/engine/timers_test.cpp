@@ -62,6 +62,15 @@ TEST_F(TimersTest, ASequenceStartedDuringUpdateWaitsAtLeastUntilTheNextFrame) {
   EXPECT_EQ(resumed, 1);
 }
 
+TEST_F(TimersTest, AMethodOfABaseClassCanBeDelayed) {
+  struct SpecialCloser : Closer {};
+  auto& closer = scene().createObject("page").addComponent<SpecialCloser>();
+  engine::invoke(closer, 0.05f, &Closer::check);
+  EXPECT_TRUE(engine::isInvoking(closer, &Closer::check));
+  advance(0.1f);
+  EXPECT_EQ(closer.closed, 1);
+}
+
 TEST_F(TimersTest, ZeroDelayWaitsForTheNextFrame) {
   auto& closer = scene().createObject("page").addComponent<Closer>();
   engine::invoke(closer, 0.0f, &Closer::check);

@@ -46,18 +46,25 @@ std::string DataFolder::file(std::string_view name) const {
   return full;
 }
 
+// A folder that was never set has no place on disk: joining names to "" would reach the root.
 bool DataFolder::exists(std::string_view name) const {
+  if (path_.empty()) return false;
   std::error_code error;
   return std::filesystem::is_regular_file(file(name), error);
 }
 
-std::optional<std::string> DataFolder::read(std::string_view name) const { return readWholeFile(file(name)); }
+std::optional<std::string> DataFolder::read(std::string_view name) const {
+  if (path_.empty()) return std::nullopt;
+  return readWholeFile(file(name));
+}
 
 bool DataFolder::write(std::string_view name, std::string_view text) const {
+  if (path_.empty()) return false;
   return writeFileAtomic(file(name), text);
 }
 
 bool DataFolder::remove(std::string_view name) const {
+  if (path_.empty()) return false;
   std::error_code error;
   return std::filesystem::remove(file(name), error);
 }

@@ -11,7 +11,7 @@ namespace engine {
 
 class DataFolder {
  public:
-  DataFolder() = default;
+  DataFolder() = default;  // no folder: every read and write fails
   explicit DataFolder(std::string path);  // created (with parents) when missing
   static DataFolder resolve(const std::optional<std::string>& explicitPath);
 

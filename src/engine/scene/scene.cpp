@@ -19,6 +19,35 @@ struct Scene::DrawScratch {
   std::vector<SpriteDraw> sprites;
 };
 
+namespace {
+
+bool drawsBefore(const SpriteDraw& a, const SpriteDraw& b) {
+  if (a.sortingLayer != b.sortingLayer) return a.sortingLayer < b.sortingLayer;
+  return a.order < b.order;
+}
+
+// A stable merge sort through a buffer kept from frame to frame, so drawing allocates nothing
+// once the buffer has grown to the scene's sprite count.
+void sortSprites(std::vector<SpriteDraw>& items, std::vector<SpriteDraw>& buffer) {
+  const size_t n = items.size();
+  if (n < 2) return;
+  buffer.resize(n);
+  std::vector<SpriteDraw>* from = &items;
+  std::vector<SpriteDraw>* to = &buffer;
+  for (size_t width = 1; width < n; width *= 2) {
+    for (size_t lo = 0; lo < n; lo += 2 * width) {
+      const size_t mid = std::min(lo + width, n), hi = std::min(lo + 2 * width, n);
+      std::merge((*from).begin() + static_cast<std::ptrdiff_t>(lo), (*from).begin() + static_cast<std::ptrdiff_t>(mid),
+                 (*from).begin() + static_cast<std::ptrdiff_t>(mid), (*from).begin() + static_cast<std::ptrdiff_t>(hi),
+                 (*to).begin() + static_cast<std::ptrdiff_t>(lo), drawsBefore);
+    }
+    std::swap(from, to);
+  }
+  if (from != &items) items.swap(buffer);
+}
+
+}  // namespace
+
 Scene::Scene(Game& game, std::string name)
     : game_(&game),
       name_(std::move(name)),
@@ -388,10 +417,7 @@ void Scene::collectDraw(DrawList& out) {
     if (s->isActiveAndEnabled()) out.sprites.push_back(s->toDraw());
   for (ParticleSystem* p : particles_)
     if (p->isActiveAndEnabled()) p->appendDraws(out.sprites);
-  std::stable_sort(out.sprites.begin(), out.sprites.end(), [](const SpriteDraw& a, const SpriteDraw& b) {
-    if (a.sortingLayer != b.sortingLayer) return a.sortingLayer < b.sortingLayer;
-    return a.order < b.order;
-  });
+  sortSprites(out.sprites, drawScratch_->sprites);
   ui_->collectDraw(out.ui);
 }
 

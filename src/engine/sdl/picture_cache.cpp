@@ -65,7 +65,11 @@ int PictureCache::bucketFor(float needed, int largest) {
 SDL_Texture* PictureCache::texture(std::string_view name, float pixelWidth, float pixelHeight) {
   Picture& picture = load(name);
   if (picture.missing) return nullptr;
-  if (picture.svg.empty()) return picture.texture;  // a bitmap has the pixels it has
+  if (!picture.bitmapPath.empty()) {
+    // A bitmap has the pixels it has; it is only read again after the renderer lost it.
+    if (picture.texture == nullptr) picture.texture = toTexture(renderer_, IMG_Load(picture.bitmapPath.c_str()));
+    return picture.texture;
+  }
   // Enough pixels across for the width, and for the height given the picture's proportions.
   const float neededWidth = std::max(std::abs(pixelWidth), std::abs(pixelHeight) * picture.aspect);
   const int bucket = bucketFor(neededWidth, largestTexture_);
@@ -84,7 +88,8 @@ PictureCache::Picture& PictureCache::load(std::string_view name) {
   const std::string base = artDir_ + "/" + std::string(name);
   picture.svg = readFile(base + ".svg");
   if (!picture.svg.empty()) return picture;
-  picture.texture = toTexture(renderer_, IMG_Load((base + ".png").c_str()));
+  picture.bitmapPath = base + ".png";
+  picture.texture = toTexture(renderer_, IMG_Load(picture.bitmapPath.c_str()));
   if (picture.texture == nullptr) {
     picture.missing = true;
     engine::log("picture not found: " + base + ".svg");

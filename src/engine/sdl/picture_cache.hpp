@@ -40,7 +40,8 @@ class PictureCache {
 
  private:
   struct Picture {
-    std::vector<char> svg;  // empty for a bitmap picture
+    std::vector<char> svg;   // the file, for pictures drawn from SVG
+    std::string bitmapPath;  // set instead for a PNG picture
     SDL_Texture* texture = nullptr;
     int rasterWidth = 0;   // the bucket the texture was made for
     float aspect = 1;      // width / height, known after the first rasterisation

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <deque>
 #include <memory>
+#include <type_traits>
 #include <utility>
 #include <functional>
 #include <vector>
@@ -93,18 +94,22 @@ const void* invokeKey(void (C::*method)()) {
 
 Scheduler& schedulerOf(Component& component);
 
-template <class C>
-InvokeId invoke(C& owner, float delay, void (C::*method)()) {
-  C* self = &owner;
+// The method may belong to a base class of the owner (C derives from B).
+template <class C, class B>
+  requires std::is_base_of_v<B, C>
+InvokeId invoke(C& owner, float delay, void (B::*method)()) {
+  B* self = &owner;
   return schedulerOf(owner).invoke(owner, delay, [self, method] { (self->*method)(); },
                                    invokeKey(method));
 }
-template <class C>
-void cancelInvoke(C& owner, void (C::*method)()) {
+template <class C, class B>
+  requires std::is_base_of_v<B, C>
+void cancelInvoke(C& owner, void (B::*method)()) {
   schedulerOf(owner).cancelInvokes(owner, invokeKey(method));
 }
-template <class C>
-bool isInvoking(C& owner, void (C::*method)()) {
+template <class C, class B>
+  requires std::is_base_of_v<B, C>
+bool isInvoking(C& owner, void (B::*method)()) {
   return schedulerOf(owner).isInvoking(owner, invokeKey(method));
 }
 inline void cancelAllInvokes(Component& owner) { schedulerOf(owner).cancelInvokes(owner); }
