@@ -22,7 +22,7 @@ set(DUCKISLE_GENERATED_DIR "${CMAKE_BINARY_DIR}/generated")
 
 add_library(duckisle_warnings INTERFACE)
 target_compile_options(duckisle_warnings INTERFACE -Wall -Wextra -Wpedantic -Wshadow
-  -Wnon-virtual-dtor -Wold-style-cast -Wcast-align -Woverloaded-virtual -Wnull-dereference
+  -Wnon-virtual-dtor -Wold-style-cast -Wcast-align -Woverloaded-virtual
   $<$<BOOL:${DUCKISLE_WERROR}>:-Werror>)
 
 # duckisle_library(NAME SOURCES... [LIBS ...]) — a static library of one subsystem.

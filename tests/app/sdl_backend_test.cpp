@@ -240,6 +240,34 @@ TEST_F(SdlBackendTest, AMissingPictureIsAPlainRectangleReportedOnce) {
   EXPECT_EQ(reports, 1);
 }
 
+TEST_F(SdlBackendTest, PicturesComeBackAfterTheRendererLostItsTextures) {
+  open();
+  // A bitmap picture next to the SVG ones.
+  SDL_Surface* green = SDL_CreateRGBSurfaceWithFormat(0, 8, 8, 32, SDL_PIXELFORMAT_RGBA32);
+  SDL_FillRect(green, nullptr, SDL_MapRGBA(green->format, 0, 255, 0, 255));
+  ASSERT_EQ(IMG_SavePNG(green, folder.file("green.png").c_str()), 0);
+  SDL_FreeSurface(green);
+  DrawList list = frame();
+  list.sprites.push_back(sprite("green", {-2, 0, 1, 1}));
+  list.sprites.push_back(sprite("halves", {2, 0, 2, 2}));
+  list.ui.push_back(ui(UiDraw::Kind::Text, {0, 400, 1000, 200}, {0, 0, 0, 1}));
+  list.ui.back().text = "오리";
+  backend->present(list);
+  const int rasterised = backend->pictures().rasterisations();
+  const int rendered = backend->texts().renders();
+  // What a phone does on its way back from the background.
+  SDL_Event reset{};
+  reset.type = SDL_RENDER_TARGETS_RESET;
+  SDL_PushEvent(&reset);
+  std::vector<InputEvent> events;
+  backend->pollEvents(events);
+  const auto shot = draw(list);
+  EXPECT_TRUE(near(shot->at(640 - 144, 360), {0, 255, 0}));
+  EXPECT_TRUE(near(shot->at(640 + 144 - 36, 360), {255, 0, 0}));
+  EXPECT_EQ(backend->pictures().rasterisations(), rasterised + 1);
+  EXPECT_EQ(backend->texts().renders(), rendered + 1);
+}
+
 TEST_F(SdlBackendTest, CanvasPanelsGaugesAndClipping) {
   open();  // 1280 x 720: half a pixel per canvas unit
   DrawList list = frame();
