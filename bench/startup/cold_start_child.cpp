@@ -20,10 +20,16 @@ constexpr float kFrame = 1.0f / 60;
 constexpr int kWidth = 1280;
 constexpr int kHeight = 720;
 
-void report(int fd) {
-  const long long now = monotonicNanos();
-  const ssize_t written = write(fd, &now, sizeof now);
+void report(int fd, const Marks& marks) {
+  const ssize_t written = write(fd, marks.data(), sizeof marks);
   (void)written;
+}
+
+// A program with one phase only: every mark is its first frame.
+void reportDone(int fd) {
+  Marks marks;
+  marks.fill(monotonicNanos());
+  report(fd, marks);
 }
 
 engine::SdlBackendOptions gameBackendOptions() {
@@ -39,13 +45,16 @@ engine::SdlBackendOptions gameBackendOptions() {
   return options;
 }
 
-// Frames until the farm is the active scene and has run its first frame (its save keeper's
-// load pass happens at the start of that frame, before it is drawn).
-void runUntilFarmFrame(engine::Game& game) {
+// Frames until the farm is the active scene (switched at the end of a frame, which then draws
+// it as built), then the frame that starts it: the save keeper's load pass runs at its start,
+// before it is drawn.
+void runUntilFarmFrame(engine::Game& game, Marks& marks) {
   for (int i = 0; i < 100 && game.scenes().activeSceneName() != game::scenename::farm; ++i) {
     game.runFrame(kFrame);
   }
+  marks[kFarmBuilt] = monotonicNanos();
   game.runFrame(kFrame);
+  marks[kFirstFarmFrame] = monotonicNanos();
 }
 
 }  // namespace
@@ -67,19 +76,22 @@ int runBareWindow(int reportFd) {
   SDL_SetRenderDrawColor(renderer, 140, 204, 237, 255);
   SDL_RenderClear(renderer);
   SDL_RenderPresent(renderer);
-  report(reportFd);
+  reportDone(reportFd);
   _exit(0);
 }
 
 int runFarmStart(int reportFd, const std::string& dataDir) {
+  Marks marks{};
   engine::SdlBackend backend(gameBackendOptions());
+  marks[kBackendReady] = monotonicNanos();
   engine::GameOptions options;
   options.dataDir = dataDir;
   engine::Game game(backend, options);
   game::registerGameScenes(game, app::resolveContentPaths().contentDir);
+  marks[kContentReady] = monotonicNanos();
   game.scenes().loadScene(std::string(game::scenename::farm));
-  runUntilFarmFrame(game);
-  report(reportFd);
+  runUntilFarmFrame(game, marks);
+  report(reportFd, marks);
   _exit(0);
 }
 
@@ -90,13 +102,14 @@ int prepareSavedFarm(int reportFd, const std::string& dataDir) {
   engine::Game game(backend, options);
   game::registerGameScenes(game, app::resolveContentPaths().contentDir);
   game.scenes().loadScene(std::string(game::scenename::farm));
-  runUntilFarmFrame(game);
+  Marks marks{};
+  runUntilFarmFrame(game, marks);
   for (int i = 0; i < 30; ++i) game.runFrame(kFrame);
   game.quit();  // the save pass writes every file
   if (game.settings().getInt("firstStart") != 1 || !game.dataFolder().exists("/J_savetime.json")) {
     return 1;
   }
-  report(reportFd);
+  reportDone(reportFd);
   return 0;
 }
 

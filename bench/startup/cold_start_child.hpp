@@ -1,10 +1,17 @@
 #pragma once
-// What the benchmark's child processes do. Each reports the moment (CLOCK_MONOTONIC, in
-// nanoseconds, comparable across processes) at which its first frame had been presented by
-// writing it to the file descriptor it was given, then leaves without tearing anything down.
+// What the benchmark's child processes do. Each reports moments (CLOCK_MONOTONIC, in
+// nanoseconds, comparable across processes) by writing them to the file descriptor it was
+// given: the marks of its start-up phases, the last one when its first frame had been
+// presented. Then it leaves without tearing anything down.
+#include <array>
 #include <string>
 
 namespace startupbench {
+
+// The game's phases: window and renderer up, content read and scenes registered, the farm built
+// and switched to (its first frame drawn), the load pass run and the restored farm drawn.
+enum Mark { kBackendReady, kContentReady, kFarmBuilt, kFirstFarmFrame, kMarkCount };
+using Marks = std::array<long long, kMarkCount>;
 
 // A bare program: SDL video, a window, a renderer, one cleared and presented frame.
 int runBareWindow(int reportFd);

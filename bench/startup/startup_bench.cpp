@@ -6,13 +6,17 @@
 //   startup_bench                      (SDL_VIDEODRIVER=offscreen and SDL_AUDIODRIVER=dummy are
 //                                       set when nothing else is)
 // Counters: farm_ms and bare_ms (averages), added_ms = farm − bare, added_per_bare = the share
-// the game adds on top of the bare window's cost (target below 0.5, and farm_ms below 300).
+// the game adds on top of the bare window's cost (target below 0.5, and farm_ms below 300), and
+// the game's phase marks since the spawn: at_window_ms (SDL backend with renderer, font and
+// mixer up), at_content_ms (catalogues read, scenes registered), at_farm_built_ms (the farm built
+// and switched to, its first frame drawn); farm_ms ends after the restoring frame is drawn.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <array>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -33,7 +37,8 @@ std::string selfPath;
 
 struct Timing {
   bool ok = false;
-  double milliseconds = 0;
+  double milliseconds = 0;  // spawn to the last mark
+  std::array<double, startupbench::kMarkCount> marks{};  // spawn to each mark, milliseconds
 };
 
 // Spawns this program as a child of `kind`; the time from just before the spawn to the moment
@@ -56,14 +61,17 @@ Timing spawnChild(const std::string& kind, const std::string& dataDir) {
   posix_spawn_file_actions_destroy(&actions);
   close(pipeFds[1]);
   Timing timing;
-  long long reported = 0;
+  startupbench::Marks reported{};
   if (spawned == 0) {
-    const ssize_t got = read(pipeFds[0], &reported, sizeof reported);
+    const ssize_t got = read(pipeFds[0], reported.data(), sizeof reported);
     int status = 0;
     waitpid(child, &status, 0);
     timing.ok = got == static_cast<ssize_t>(sizeof reported) && WIFEXITED(status) &&
                 WEXITSTATUS(status) == 0;
-    timing.milliseconds = static_cast<double>(reported - started) / 1e6;
+    for (int m = 0; m < startupbench::kMarkCount; ++m) {
+      timing.marks[static_cast<std::size_t>(m)] = static_cast<double>(reported[static_cast<std::size_t>(m)] - started) / 1e6;
+    }
+    timing.milliseconds = timing.marks.back();
   }
   close(pipeFds[0]);
   return timing;
@@ -97,6 +105,7 @@ void BM_ColdStartToFirstFarmFrame(benchmark::State& state) {
     return;
   }
   double farmTotal = 0, bareTotal = 0;
+  std::array<double, startupbench::kMarkCount> phaseTotals{};
   for (auto _ : state) {
     const Timing bare = spawnChild("bare", farm.path());
     const Timing game = spawnChild("farm", farm.path());
@@ -106,6 +115,7 @@ void BM_ColdStartToFirstFarmFrame(benchmark::State& state) {
     }
     bareTotal += bare.milliseconds;
     farmTotal += game.milliseconds;
+    for (std::size_t m = 0; m < phaseTotals.size(); ++m) phaseTotals[m] += game.marks[m];
     state.SetIterationTime(game.milliseconds / 1e3);
   }
   const double runs = static_cast<double>(state.iterations());
@@ -114,6 +124,10 @@ void BM_ColdStartToFirstFarmFrame(benchmark::State& state) {
   state.counters["bare_ms"] = bareMs;
   state.counters["added_ms"] = farmMs - bareMs;
   state.counters["added_per_bare"] = (farmMs - bareMs) / bareMs;
+  // Where the game's start goes, each as time since the spawn.
+  state.counters["at_window_ms"] = phaseTotals[startupbench::kBackendReady] / runs;
+  state.counters["at_content_ms"] = phaseTotals[startupbench::kContentReady] / runs;
+  state.counters["at_farm_built_ms"] = phaseTotals[startupbench::kFarmBuilt] / runs;
 }
 BENCHMARK(BM_ColdStartToFirstFarmFrame)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
 

@@ -32,7 +32,7 @@ struct DuckSceneLinks {
 };
 
 // Picture size and the point of the picture that stands on the lattice point (its feet).
-inline constexpr engine::Vec2 kDuckPictureSize{1.3f, 1.3f};
+inline constexpr engine::Vec2 kDuckPictureSize{1.45f, 1.45f};
 inline constexpr engine::Vec2 kDuckPicturePivot{0.5f, 0.1f};
 
 engine::PrefabPtr makeDuckPrefab(const catalog::DuckKind& kind,

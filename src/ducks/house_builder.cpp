@@ -12,6 +12,7 @@
 #include "engine/anim/tween.hpp"
 #include "engine/audio/sound.hpp"
 #include "engine/collision/collider.hpp"
+#include "engine/collision/physics_layers.hpp"
 #include "engine/render/sprite_renderer.hpp"
 #include "engine/scene/game_object.hpp"
 #include "engine/scene/scene.hpp"
@@ -31,7 +32,7 @@ using pageparts::addText;
 constexpr engine::Vec2 kHousePictureSize{3.6f, 3.6f};
 constexpr engine::Vec2 kHousePicturePivot{0.5f, 0.16f};
 constexpr engine::Vec2 kWindowSize{1500, 940};
-constexpr engine::Vec2 kAnswerSize{1000, 560};
+constexpr engine::Vec2 kAnswerSize{1240, 640};
 
 // A small page over the panel with a message, optional second line and one or two controls.
 engine::GameObject& addAnswerPage(engine::GameObject& parent, const char* name) {
@@ -106,6 +107,21 @@ void buildControls(engine::GameObject& window, house& coinHouse, HousePanel& pan
   panel.close = &closeWidget;
 }
 
+// A duck probes a short way past the point its walk would end on. Four small posts just around
+// the building's own lattice point, one along each walk direction, make every walk that would
+// end there find an obstacle, so ducks walk around the house rather than into it.
+void keepDucksOut(engine::GameObject& body) {
+  constexpr float kPostDistance = 0.05f;
+  constexpr float kPostRadius = 0.03f;
+  const engine::Vec2 steps[] = {kLatticeColumnStep, kLatticeColumnStep * -1.0f, kLatticeRowStep,
+                                kLatticeRowStep * -1.0f};
+  for (const engine::Vec2 step : steps) {
+    engine::GameObject& post = body.scene().createObject("duckRayPost", &body);
+    post.setLayer(engine::layerIndex("duckRay"));
+    engine::Collider::addCircle(post, kPostRadius, step / step.length() * kPostDistance);
+  }
+}
+
 }  // namespace
 
 HouseBuilding buildHouseBuilding(engine::GameObject& fieldRoot, engine::Vec3 base, FarmState& farm) {
@@ -115,6 +131,8 @@ HouseBuilding buildHouseBuilding(engine::GameObject& fieldRoot, engine::Vec3 bas
   body.setPosition(base);
   auto& pictures = body.addComponent<HouseLevel>();
   pictures.farm = &farm;
+  // Child 0 marks the base, where the building's draw order is read; the pictures follow.
+  scene.createObject("sorting", &body);
   const int order = drawOrderFromHeight(base.y);
   for (int i = 0; i < 3; ++i) {
     engine::GameObject& look = scene.createObject(fmt::format("house{}", i + 1), &body);
@@ -132,6 +150,7 @@ HouseBuilding buildHouseBuilding(engine::GameObject& fieldRoot, engine::Vec3 bas
       body, {(column + row) * -0.9f, (column - row) * 0.9f, (column + row) * 0.9f,
              (column - row) * -0.9f});
   footprint.setTrigger(true);
+  keepDucksOut(body);
   return {&body, &pictures};
 }
 

@@ -17,7 +17,7 @@ class house;
 class money;
 
 struct HouseBuilding {
-  engine::GameObject* body = nullptr;  // tag "building"; its three pictures are children 0-2
+  engine::GameObject* body = nullptr;  // tag "building"; child 0 its base, 1-3 its pictures
   HouseLevel* pictures = nullptr;
 };
 

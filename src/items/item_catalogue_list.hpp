@@ -27,7 +27,7 @@ class CatalogueEntryIcon : public engine::Component, public ItemIconSource {
 };
 
 // Icons are square pictures of this size in canvas units, whatever they are copied into.
-inline constexpr engine::Vec2 kItemIconSize{150, 150};
+inline constexpr engine::Vec2 kItemIconSize{112, 112};
 
 engine::PrefabPtr makeItemIconPrefab(const catalog::ItemKind& kind);
 

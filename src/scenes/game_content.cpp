@@ -41,6 +41,7 @@ GameContent loadGameContent(const std::string& contentDir) {
   content.items = catalog::loadItemCatalog(readDocument(dataDir, catalog::kItemFile));
   content.crops = catalog::loadCropCatalog(readDocument(dataDir, catalog::kCropFile));
   content.trees = catalog::loadTreeCatalog(readDocument(dataDir, catalog::kTreeFile));
+  content.medals = catalog::loadMedalCatalog(readDocument(dataDir, catalog::kMedalFile));
   return content;
 }
 

@@ -9,6 +9,7 @@
 #include "scenes/catalog/duck_catalog.hpp"
 #include "scenes/catalog/farm_start.hpp"
 #include "scenes/catalog/item_catalog.hpp"
+#include "scenes/catalog/medal_catalog.hpp"
 #include "scenes/catalog/page_texts.hpp"
 #include "scenes/catalog/tree_catalog.hpp"
 
@@ -25,6 +26,7 @@ struct GameContent {
   catalog::ItemCatalog items;
   catalog::CropCatalog crops;
   catalog::TreeCatalog trees;
+  catalog::MedalCatalog medals;
 
   // Whether content/art holds this picture; scenes fall back to plain shapes until it does.
   bool hasPicture(std::string_view name) const;

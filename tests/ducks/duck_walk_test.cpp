@@ -1,6 +1,7 @@
 // Ducks rest, draw a direction, probe for an obstacle and walk one lattice step at a time.
 #include <gtest/gtest.h>
 
+#include "common/farm_state.hpp"
 #include "ducks/duck_farm_fixture.hpp"
 
 namespace duckstest {
@@ -211,6 +212,31 @@ TEST_F(DuckWalkTest, WalkingPlaysTheDirectionsClipWithOurPoses) {
   const auto* sprite = walkerOf(walker).parts[0]->getComponent<engine::SpriteRenderer>();
   EXPECT_EQ(sprite->picture.rfind("ducks/duck01_chick_walk", 0), 0u);
   EXPECT_TRUE(walkerOf(walker).parts[0]->localEulerAngles().y == 180.0f);  // facing left
+}
+
+}  // namespace
+}  // namespace duckstest
+
+namespace duckstest {
+namespace {
+
+class DuckHouseWalkTest : public DuckFarmFixture {};
+
+TEST_F(DuckHouseWalkTest, DucksWalkAroundTheHouseNotIntoIt) {
+  game::FarmState farm;
+  const engine::Vec3 house{3, -2, 0};
+  game::buildHouseBuilding(scene().createObject("field"), house, farm);
+  const engine::Vec3 beside{house.x - 0.95797f, house.y + 0.60617f, 0};
+  for (const auto& [draw, moves] : {std::pair{2, false}, std::pair{4, true}, std::pair{1, true}}) {
+    game::duckCondition& walker = addDuck(kindOf(1, 60), beside);
+    walker.fullfeed = 1000;
+    walkerOf(walker).timenum = 0.01f;
+    scene().random().useScript({draw, 11});
+    fixedSteps(1);
+    EXPECT_EQ(walkerOf(walker).notcol, moves) << "direction " << draw;
+    scene().destroy(walker.gameObject());
+    frame();
+  }
 }
 
 }  // namespace

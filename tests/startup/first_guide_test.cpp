@@ -73,27 +73,28 @@ void holdBackKey(engine::HeadlessBackend& backend) {
 }
 
 struct PlatformCase {
-  const char* platform;
+  const char* what;  // the platform's name
   bool opens;
 };
 
 class BackKey : public StartupFixture, public ::testing::WithParamInterface<PlatformCase> {};
 
 TEST_P(BackKey, OpensTheQuitQuestionOnlyOnAndroid) {
-  backend().setPlatformName(GetParam().platform);
+  backend().setPlatformName(GetParam().what);
   game::FarmScene& farm = buildFarm();
   frame();
   ASSERT_FALSE(quitPage(farm).activeSelf());
   holdBackKey(backend());
   frame();
-  EXPECT_EQ(quitPage(farm).activeSelf(), GetParam().opens) << GetParam().platform;
+  EXPECT_EQ(quitPage(farm).activeSelf(), GetParam().opens) << GetParam().what;
 }
 
 INSTANTIATE_TEST_SUITE_P(Platforms, BackKey,
                          ::testing::Values(PlatformCase{"Android", true}, PlatformCase{"iOS", false},
                                            PlatformCase{"Linux", false},
                                            PlatformCase{"Windows", false},
-                                           PlatformCase{"Headless", false}));
+                                           PlatformCase{"Headless", false}),
+                         ByWhat());
 
 class QuitQuestion : public StartupFixture {
  protected:

@@ -145,7 +145,8 @@ INSTANTIATE_TEST_SUITE_P(
         SceneChoice{"tutorial done", 2, "SampleScene", true, 2, 2},
         SceneChoice{"zero", 0, nullptr, true, 0, 0},
         SceneChoice{"unknown value", 3, nullptr, true, 3, 3},
-        SceneChoice{"negative", -1, nullptr, true, -1, -1}));
+        SceneChoice{"negative", -1, nullptr, true, -1, -1}),
+    ByWhat());
 
 TEST_F(LoadingScreen, TheBarFillsWhileTheFarmBuildsAndTheSwitchWaitsForIt) {
   settings().setInt(game::setting::isTutorial, game::setting::kTutorialDone);

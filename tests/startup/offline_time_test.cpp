@@ -59,7 +59,8 @@ INSTANTIATE_TEST_SUITE_P(
         AwayCase{"over midnight and a month end", "2024-04-30T23:59:50Z", "2024-05-01T00:00:10Z", 20},
         AwayCase{"no time at all", "2024-05-01T10:00:00Z", "2024-05-01T10:00:00Z", 0},
         AwayCase{"a century away saturates", "1990-01-01T00:00:00Z", "2090-01-01T00:00:00Z", kMost},
-        AwayCase{"a century back saturates", "2090-01-01T00:00:00Z", "1990-01-01T00:00:00Z", kLeast}));
+        AwayCase{"a century back saturates", "2090-01-01T00:00:00Z", "1990-01-01T00:00:00Z", kLeast}),
+    ByWhat());
 
 TEST_F(OfflineTime, TheTimeFileHoldsTheSaveMomentInUtc) {
   game::FarmScene& farm = buildFarm();
@@ -97,7 +98,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(DamagedTimeFile{"not Base64", "%%% not an envelope %%%"},
                       DamagedTimeFile{"plain JSON instead of the envelope",
                                       R"({"J_savetime":"2024-05-01T10:00:00Z"})"},
-                      DamagedTimeFile{"empty", ""}));
+                      DamagedTimeFile{"empty", ""}),
+    ByWhat());
 
 TEST_F(OfflineTime, ATimeFileOfAnotherShapeOrKeyIsIgnored) {
   settings().setInt(game::setting::firstStart, 1);

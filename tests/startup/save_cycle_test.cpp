@@ -52,7 +52,8 @@ INSTANTIATE_TEST_SUITE_P(
         LifeCycleCase{"background with the box page open", true,
                       [](auto&, auto& b) { appEvent(b, engine::InputEvent::Kind::Pause); }, false},
         LifeCycleCase{"quitting with the box page open", true,
-                      [](auto&, auto& b) { appEvent(b, engine::InputEvent::Kind::Quit); }, false}));
+                      [](auto&, auto& b) { appEvent(b, engine::InputEvent::Kind::Quit); }, false}),
+    ByWhat());
 
 class SaveCycleSequence : public StartupFixture {};
 

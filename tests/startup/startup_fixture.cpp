@@ -13,6 +13,21 @@ const std::shared_ptr<const game::GameContent>& sharedContent() {
   return content;
 }
 
+std::string caseName(std::string_view what) {
+  std::string name;
+  bool upper = true;
+  for (char c : what) {
+    const bool alnum = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
+    if (!alnum) {
+      upper = true;
+      continue;
+    }
+    name += upper && c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+    upper = false;
+  }
+  return name.empty() ? "Case" : name;
+}
+
 game::SaveTime momentOf(std::string_view text) {
   const auto seconds = game::SaveTime::parseSeconds(text);
   if (!seconds) throw std::invalid_argument("not a moment: " + std::string(text));

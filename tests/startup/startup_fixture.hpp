@@ -21,6 +21,17 @@ namespace startuptest {
 // The content of the source tree, loaded once for the whole program.
 const std::shared_ptr<const game::GameContent>& sharedContent();
 
+// A test name from a case's description: its words run together, letters and digits only.
+std::string caseName(std::string_view what);
+
+// Names the cases of a parameter table by their `what` description.
+struct ByWhat {
+  template <class Info>
+  std::string operator()(const Info& info) const {
+    return caseName(info.param.what);
+  }
+};
+
 // A moment from an ISO 8601 text with up to seven fraction digits ("2024-05-01T10:00:00.6Z").
 game::SaveTime momentOf(std::string_view text);
 

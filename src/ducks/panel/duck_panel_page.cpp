@@ -27,6 +27,8 @@ constexpr float kLabelFont = 44;
 constexpr float kValueFont = 50;
 constexpr engine::Vec2 kGaugeSize{940, 56};
 constexpr engine::Vec2 kButtonSize{330, 140};
+constexpr float kCardsY = 250;    // portrait and numbers
+constexpr float kGaugesY = -150;  // food time and experience
 
 engine::GameObject& stretched(engine::GameObject& parent, const char* name) {
   engine::GameObject& widget = engine::createWidget(parent, name, {0, 0});
@@ -41,6 +43,8 @@ engine::Slider& addGauge(engine::GameObject& parent, const char* name, engine::V
   gauge.interactable = false;  // a gauge shows; it is never dragged
   gauge.backgroundPicture = "ui/slider_track";
   gauge.fillPicture = "ui/slider_fill";
+  gauge.backgroundColor = {1, 1, 1, 1};  // the pictures carry their own colours
+  gauge.fillColor = {1, 1, 1, 1};
   return gauge;
 }
 
@@ -52,19 +56,19 @@ void addColouredParts(DuckPanelPage& page) {
   const float top = kPanelSize.y / 2;
   page.colours[0] = &addPicture(panel, "color", "", {kPanelSize.x - 60, 140}, {0, top - 110})
                          .gameObject();
-  page.colours[1] = &addPicture(panel, "color2", "ui/slot", {340, 340}, {-330, top - 390})
+  page.colours[1] = &addPicture(panel, "color2", "ui/slot", {320, 320}, {-330, kCardsY})
                          .gameObject();
-  page.colours[2] = &addPicture(panel, "color3", "ui/panel", {600, 380}, {220, top - 390})
+  page.colours[2] = &addPicture(panel, "color3", "ui/panel", {600, 340}, {220, kCardsY})
                          .gameObject();
-  page.colours[3] = &addPicture(panel, "color4", "ui/panel", {kPanelSize.x - 80, 420}, {0, -110})
+  page.colours[3] = &addPicture(panel, "color4", "ui/panel", {kPanelSize.x - 80, 380}, {0, kGaugesY})
                          .gameObject();
 }
 
 void addStatRow(engine::GameObject& panel, const char* name, const char* caption, float y,
                 engine::Text*& value) {
-  auto& label = addText(panel, std::string(name) + "Caption", caption, kLabelFont, {300, 70}, {70, y});
+  auto& label = addText(panel, std::string(name) + "Caption", caption, kLabelFont, {300, 70}, {100, y});
   label.align = engine::TextAlign::Left;
-  value = &addText(panel, name, "", kValueFont, {220, 70}, {380, y});
+  value = &addText(panel, name, "", kValueFont, {220, 70}, {370, y});
   value->align = engine::TextAlign::Right;
 }
 
@@ -73,34 +77,36 @@ void addNumbers(DuckPanelPage& page, duckfeedslider& shown) {
   const float top = kPanelSize.y / 2;
   shown.duckname_t = &addText(panel, "duckname_t", "", 64, {900, 100}, {0, top - 110},
                               pageparts::kInk);
-  page.ducksprite = &addPicture(panel, "ducksprite", "", {300, 300}, {-330, top - 385}).gameObject();
-  addStatRow(panel, "duckProduce_h_t", "시간당 코인", top - 245, shown.duckProduce_h_t);
-  addStatRow(panel, "duckeat_t", "먹이 사용량", top - 335, shown.duckeat_t);
-  addStatRow(panel, "ducklevel_t", "레벨", top - 425, shown.ducklevel_t);
-  addStatRow(panel, "duckprice_t", "판매가", top - 515, shown.duckprice_t);
+  page.ducksprite = &addPicture(panel, "ducksprite", "", {280, 280}, {-330, kCardsY + 5}).gameObject();
+  addStatRow(panel, "duckProduce_h_t", "시간당 코인", kCardsY + 120, shown.duckProduce_h_t);
+  addStatRow(panel, "duckeat_t", "먹이 사용량", kCardsY + 40, shown.duckeat_t);
+  addStatRow(panel, "ducklevel_t", "레벨", kCardsY - 40, shown.ducklevel_t);
+  addStatRow(panel, "duckprice_t", "판매가", kCardsY - 120, shown.duckprice_t);
 }
 
 void addGauges(DuckPanelPage& page, duckfeedslider& shown) {
   engine::GameObject& panel = *page.panel;
-  addText(panel, "foodCaption", "남은 먹이 시간", kLabelFont, {500, 70}, {-200, 40}).align =
+  const float food = kGaugesY + 130;
+  addText(panel, "foodCaption", "남은 먹이 시간", kLabelFont, {500, 70}, {-200, food}).align =
       engine::TextAlign::Left;
-  shown.hour_t = &addText(panel, "hour_t", "00", kValueFont, {80, 70}, {210, 40});
-  addText(panel, "colon1", ":", kValueFont, {30, 70}, {265, 40});
-  shown.min_t = &addText(panel, "min_t", "00", kValueFont, {80, 70}, {320, 40});
-  addText(panel, "colon2", ":", kValueFont, {30, 70}, {375, 40});
-  shown.sec_t = &addText(panel, "sec_t", "00", kValueFont, {80, 70}, {430, 40});
-  shown.duckfeedSlider = &addGauge(panel, "duckfeedSlider", {0, -40});
-  addText(panel, "expCaption", "경험치", kLabelFont, {500, 70}, {-200, -150}).align =
+  shown.hour_t = &addText(panel, "hour_t", "00", kValueFont, {80, 70}, {210, food});
+  addText(panel, "colon1", ":", kValueFont, {30, 70}, {265, food});
+  shown.min_t = &addText(panel, "min_t", "00", kValueFont, {80, 70}, {320, food});
+  addText(panel, "colon2", ":", kValueFont, {30, 70}, {375, food});
+  shown.sec_t = &addText(panel, "sec_t", "00", kValueFont, {80, 70}, {430, food});
+  shown.duckfeedSlider = &addGauge(panel, "duckfeedSlider", {0, food - 75});
+  addText(panel, "expCaption", "경험치", kLabelFont, {500, 70}, {-200, food - 175}).align =
       engine::TextAlign::Left;
-  shown.expSlider = &addGauge(panel, "expSlider", {0, -230});
+  shown.expSlider = &addGauge(panel, "expSlider", {0, food - 250});
 }
 
 void addControls(DuckPanelPage& page, duckfeedslider& shown) {
   engine::GameObject& panel = *page.panel;
+  // Composing sits in the middle, so the row stays balanced while it is hidden.
   const float y = -kPanelSize.y / 2 + 130;
   page.feedButton = &addButton(panel, "feedButton", "먹이주기", kButtonSize, {-360, y});
-  page.sellButton = &addButton(panel, "sellButton", "판매하기", kButtonSize, {0, y});
-  page.composeButton = &addButton(panel, "composeButton", "합성하기", kButtonSize, {360, y});
+  page.composeButton = &addButton(panel, "composeButton", "합성하기", kButtonSize, {0, y});
+  page.sellButton = &addButton(panel, "sellButton", "판매하기", kButtonSize, {360, y});
   page.feedButton->addAction([&shown] { shown.feedButton(); });
   page.sellButton->addAction([&shown] { shown.ducksellpage(); });
   page.composeButton->addAction([&shown] { shown.composebutton(); });

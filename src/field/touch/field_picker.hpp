@@ -1,9 +1,8 @@
 #pragma once
 // What lies under a tap. The camera looks straight along the field's depth, so the dispatcher's
 // ray reduces to the tap point itself. Several colliders can contain that point (a duck on a
-// ground tile, a crop on watered ground on a tile); the player means the one in front, which is
-// the one nearest the camera, the lowest depth. On equal depth the newest object wins, as it is
-// the one drawn last.
+// ground tile, a crop on watered ground on a tile); the player means the one drawn in front:
+// the highest draw order, then the depth nearest the camera, then the newest object.
 #include "engine/core/vec.hpp"
 
 namespace engine {

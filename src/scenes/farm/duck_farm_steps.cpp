@@ -1,14 +1,20 @@
 #include "scenes/farm/duck_farm_steps.hpp"
 
+#include <algorithm>
+
 #include "ducks/burst_effect.hpp"
 #include "ducks/duck_catalogue.hpp"
 #include "ducks/duck_condition.hpp"
 #include "ducks/duck_copy.hpp"
 #include "ducks/house.hpp"
 #include "ducks/house_builder.hpp"
+#include "ducks/house_level.hpp"
+#include "ducks/money.hpp"
 #include "ducks/wallet_builder.hpp"
+#include "engine/audio/sound.hpp"
 #include "engine/scene/game_object.hpp"
 #include "engine/view/camera.hpp"
+#include "field/building.hpp"
 #include "field/ground_builder.hpp"
 #include "field/jsonfielddata.hpp"
 #include "save/cycle/jsonsave.hpp"
@@ -20,19 +26,30 @@ namespace {
 
 engine::Vec3 cellPoint(const catalog::LatticeCell& cell) { return latticePoint(cell.row, cell.column); }
 
-void lookAtMiddle(FarmScene& farm, const jsonfielddata& grid) {
-  if (!farm.camera || grid.basicfield.fieldposition.empty()) return;
+// The player first sees the whole island: the camera looks at the lattice's middle from far
+// enough that every tile fits below the heads-up counters (panels zoom back to the usual 5).
+void lookAtWholeLattice(FarmScene& farm, const jsonfielddata& grid) {
+  const auto& points = grid.basicfield.fieldposition;
+  if (!farm.camera || points.empty()) return;
   engine::Vec3 sum{};
-  for (const engine::Vec3& point : grid.basicfield.fieldposition) sum = sum + point;
-  const engine::Vec3 middle = sum / static_cast<float>(grid.basicfield.fieldposition.size());
-  farm.camera->gameObject().setLocalPosition({middle.x, middle.y, -10});
+  float top = points.front().y, bottom = points.front().y;
+  for (const engine::Vec3& point : points) {
+    sum = sum + point;
+    top = std::max(top, point.y);
+    bottom = std::min(bottom, point.y);
+  }
+  const engine::Vec3 middle = sum / static_cast<float>(points.size());
+  constexpr float kTileHeight = 1.26f;
+  constexpr float kHudRoom = 1.6f;  // world units kept clear above the lattice for the counters
+  farm.camera->gameObject().setLocalPosition({middle.x, middle.y + kHudRoom / 2, -10});
+  farm.camera->orthographicSize = (top - bottom + kTileHeight + kHudRoom) / 2;
 }
 
 }  // namespace
 
 void buildGround(FarmScene& farm) {
   const FieldGround ground = buildGround(*farm.field);
-  lookAtMiddle(farm, *ground.grid);
+  lookAtWholeLattice(farm, *ground.grid);
 }
 
 void buildWallet(FarmScene& farm) {
@@ -48,6 +65,12 @@ void buildHouse(FarmScene& farm) {
   const HousePanel panel = buildHousePanel(*farm.pageCanvas, *coins, start.houseCoin, start.houseLevel);
   buildHouseUpEffect({&farm.camera->gameObject(), building.body, farm.field, farm.duckUIobj,
                       farm.coverCanvas});
+  // A tap on the building opens the panel.
+  auto& tap = building.body->addComponent<game::building>();
+  tap.Building = panel.container;
+  tap.sorting = building.body->child(0);
+  tap.buildingIMG = building.pictures->houseObjectArray[0];
+  tap.clickAudio = &building.body->addComponent<engine::Sound>("click");
   farm.saveKeeper->houseobj = panel.window;
   farm.saveKeeper->housebody = building.body;
 }

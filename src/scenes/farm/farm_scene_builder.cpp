@@ -6,6 +6,7 @@
 #include "scenes/farm/farm_scene_holder.hpp"
 #include "scenes/farm/farm_scenery.hpp"
 #include "scenes/farm/first_guide_page.hpp"
+#include "scenes/farm/inventory_farm_steps.hpp"
 #include "scenes/farm/quit_page.hpp"
 #include "scenes/farm/save_keeper.hpp"
 
@@ -23,6 +24,8 @@ std::span<const FarmBuildStep> farmBuildSteps() {
       &buildWallet,
       &buildHouse,
       &buildDucks,
+      &buildInventory,
+      &buildDuckPanel,
       &buildFirstGuide,
       &buildGameQuit,
   };

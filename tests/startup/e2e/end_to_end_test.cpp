@@ -66,13 +66,13 @@ std::vector<std::string> linesOf(const std::string& text) {
   return lines;
 }
 
-struct Run {
+struct GameRun {
   int exitCode = -1;
   std::vector<std::string> log;
 };
 
 // Runs the game with `script` on the offscreen driver; its log (stderr) is kept.
-Run playScript(const Workspace& space, const std::string& name, const std::string& script) {
+GameRun playScript(const Workspace& space, const std::string& name, const std::string& script) {
   writeAll(space.file(name + ".script"), script);
   const std::string logFile = space.file(name + ".log").string();
 
@@ -103,7 +103,7 @@ Run playScript(const Workspace& space, const std::string& name, const std::strin
                                    O_WRONLY | O_CREAT | O_TRUNC, 0644);
   posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
   pid_t child = 0;
-  Run run;
+  GameRun run;
   const int spawned = posix_spawn(&child, argv[0], &actions, nullptr, argv.data(), envp.data());
   posix_spawn_file_actions_destroy(&actions);
   if (spawned != 0) return run;
@@ -169,7 +169,7 @@ quit
 TEST(EndToEnd, AFirstLaunchPlaysThroughAndTheNextOneRestoresTheFarm) {
   Workspace space;
   const std::int64_t before = nowSeconds();
-  const Run first = playScript(space, "first", kFirstLaunch);
+  const GameRun first = playScript(space, "first", kFirstLaunch);
   const std::int64_t after = nowSeconds();
   ASSERT_EQ(first.exitCode, 0);
   EXPECT_THAT(first.log, ::testing::Contains("1")) << "the title screen chose the tutorial";
@@ -193,7 +193,7 @@ TEST(EndToEnd, AFirstLaunchPlaysThroughAndTheNextOneRestoresTheFarm) {
   std::string second = kSecondLaunch;
   const std::string shot = space.file("second.png").string();
   second.replace(second.find("{SHOT}"), 6, shot);
-  const Run again = playScript(space, "second", second);
+  const GameRun again = playScript(space, "second", second);
   ASSERT_EQ(again.exitCode, 0);
   EXPECT_THAT(again.log, ::testing::Contains("dataOn"));
   EXPECT_THAT(again.log, ::testing::Contains("2")) << "the title screen chose the farm";

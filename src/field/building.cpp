@@ -1,0 +1,25 @@
+#include "field/building.hpp"
+
+#include "engine/anim/tween.hpp"
+#include "engine/audio/sound.hpp"
+#include "engine/render/sprite_renderer.hpp"
+#include "engine/scene/game_object.hpp"
+#include "field/draw_order.hpp"
+
+namespace game {
+
+void building::layernum() {
+  if (!sorting) return;
+  const int order = drawOrderFromHeight(sorting->position().y);
+  const auto& children = gameObject().children();
+  for (std::size_t i = 1; i < children.size(); ++i)
+    if (auto* sprite = children[i]->getComponent<engine::SpriteRenderer>()) sprite->sortingOrder = order;
+}
+
+void building::build() {
+  if (drag) drag->setActive(false);
+  if (Building) engine::popIn(*Building);
+  if (clickAudio) clickAudio->play();
+}
+
+}  // namespace game

@@ -1,0 +1,141 @@
+#include "scenes/farm/inventory_farm_steps.hpp"
+
+#include <cstddef>
+
+#include "ducks/duck_catalogue.hpp"
+#include "ducks/duck_condition.hpp"
+#include "ducks/feeding.hpp"
+#include "ducks/money.hpp"
+#include "ducks/panel/duck_panel_page.hpp"
+#include "ducks/panel/duckfeedslider.hpp"
+#include "engine/audio/sound.hpp"
+#include "engine/scene/game_object.hpp"
+#include "engine/scene/scene.hpp"
+#include "engine/view/camera.hpp"
+#include "field/touch/ray_camera.hpp"
+#include "items/catalogue_icon.hpp"
+#include "items/inventory_page.hpp"
+#include "items/item.hpp"
+#include "items/item_catalogue_list.hpp"
+#include "progress/medal/left.hpp"
+#include "progress/medal/medal.hpp"
+#include "progress/medal/medal_board.hpp"
+#include "save/cycle/jsonsave.hpp"
+#include "scenes/farm/farm_scene.hpp"
+#include "scenes/game_content.hpp"
+
+namespace game {
+namespace {
+
+// The heads-up display keeps its wallet counters at fixed places.
+constexpr std::size_t kFeedCounter = 1;
+constexpr std::size_t kCoinCounter = 3;
+
+template <class Counter>
+Counter* counterAt(const engine::GameObject* hud, std::size_t index) {
+  const engine::GameObject* holder = hud != nullptr ? hud->child(index) : nullptr;
+  return holder != nullptr ? holder->getComponent<Counter>() : nullptr;
+}
+
+rayCamera& buildDispatcher(FarmScene& farm) {
+  engine::GameObject& cameraObject = farm.camera->gameObject();
+  rayCamera& dispatcher = cameraObject.addComponent<rayCamera>();
+  dispatcher.farm = farm.state;
+  dispatcher.itemparent = farm.itemlistobj;
+  dispatcher.treeparent = farm.treeitemlist;
+  dispatcher.cropparent = farm.cropitemlist;
+  dispatcher.duckparent = farm.chickobjlist;
+  dispatcher.farmAudio = &cameraObject.addComponent<engine::Sound>("farm");
+  return dispatcher;
+}
+
+void fillMedals(MedalBoard& board, const catalog::MedalCatalog& catalogue) {
+  for (std::size_t list = 0; list < board.medals.size(); ++list) {
+    for (std::size_t index = 0; index < board.medals[list].size(); ++index) {
+      const int listNumber = static_cast<int>(list) + 1;
+      if (!catalogue.has(listNumber, static_cast<int>(index))) continue;
+      const catalog::Medal& from = catalogue.at(listNumber, static_cast<int>(index));
+      medal& to = *board.medals[list][index];
+      to.name = from.name;
+      to.condition = from.condition;
+      to.reward1txt = from.reward1txt;
+      to.reward2txt = from.reward2txt;
+      to.maxnum = from.maxnum;
+      to.num1 = from.num1;
+      to.num2 = from.num2;
+      to.reward1 = from.reward1;
+      to.reward2 = from.reward2;
+      to.codelist.assign(from.codelist.begin(), from.codelist.end());
+    }
+  }
+}
+
+void addStartingInventory(rayCamera& dispatcher, const engine::GameObject& itemdatalist,
+                          const catalog::FarmStart& start) {
+  for (const catalog::FarmStack& stack : start.inventory) {
+    engine::GameObject* entry = catalogueEntryOf(itemdatalist, stack.code);
+    engine::GameObject* icon = entry != nullptr ? catalogueIconOf(*entry) : nullptr;
+    const auto* record = icon != nullptr ? icon->getComponent<item>() : nullptr;
+    if (record == nullptr) continue;
+    dispatcher.target.reset(icon);
+    for (int unit = 0; unit < stack.count; ++unit)
+      (void)dispatcher.Additem(stack.code, icon, record->Playeritem);
+  }
+}
+
+// Ducks laid out before the panel existed (the starting farm) take it now; every later copy
+// reads it from the catalogue's links.
+void wireLaidOutDucks(const engine::GameObject& collection, const DuckSceneLinks& links) {
+  for (engine::GameObject* member : collection.children()) {
+    auto* condition = member->getComponent<duckCondition>();
+    if (condition == nullptr) continue;
+    condition->duckUI = links.duckUI;
+    condition->duckUIparent = links.duckUIparent;
+    condition->color = links.color;
+    condition->color2 = links.color2;
+    condition->color3 = links.color3;
+    condition->color4 = links.color4;
+    condition->background = links.background;
+    condition->ducksprite = links.ducksprite;
+  }
+}
+
+}  // namespace
+
+void buildInventory(FarmScene& farm) {
+  rayCamera& dispatcher = buildDispatcher(farm);
+  (void)buildItemCatalogueList(*farm.itemdatalist, farm.content->items);
+
+  engine::GameObject& achievements = farm.scene->createObject("achievements");
+  MedalBoard board = buildMedalBoard(achievements, *farm.state);
+  fillMedals(board, farm.content->medals);
+  dispatcher.medallist2 = board.lists[1];
+  dispatcher.medallist3 = board.lists[2];
+
+  const InventoryPage page = buildInventoryPage(*farm.duckUIobj, *farm.pageCanvas, dispatcher);
+  farm.inventory = page.panel;
+
+  jsonsave& keeper = *farm.saveKeeper;
+  keeper.inventory = page.panel;
+  keeper.raycamera = &dispatcher;
+  keeper.itemdatalist = farm.itemdatalist;
+  keeper.medallist1 = board.lists[0];
+  keeper.medallist2 = board.lists[1];
+  keeper.medallist3 = board.lists[2];
+  keeper.achieve = &board.pane->gameObject();
+
+  addStartingInventory(dispatcher, *farm.itemdatalist, farm.content->farm);
+}
+
+void buildDuckPanel(FarmScene& farm) {
+  const DuckPanelPage page =
+      buildDuckPanelPage(*farm.pageCanvas, counterAt<feeding>(farm.duckUIobj, kFeedCounter),
+                         counterAt<money>(farm.duckUIobj, kCoinCounter));
+  page.slider->duckcollection = farm.chickobjlist;
+  auto* catalogue = farm.chickdatalist->getComponent<DuckCatalogue>();
+  if (catalogue == nullptr) return;
+  linkDuckPanel(page, *catalogue->links);
+  wireLaidOutDucks(*farm.chickobjlist, *catalogue->links);
+}
+
+}  // namespace game
