@@ -10,26 +10,8 @@
 #include <unistd.h>
 
 #include "engine/engine.hpp"
+#include "support/alloc_counter.hpp"
 
-namespace {
-std::atomic<long long> allocations{0};
-}
-
-// The replaced operators pair malloc with free on purpose; GCC cannot see that they match.
-#if defined(__GNUC__) && !defined(__clang__)
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-#endif
-
-void* operator new(std::size_t size) {
-  allocations.fetch_add(1, std::memory_order_relaxed);
-  if (void* p = std::malloc(size ? size : 1)) return p;
-  throw std::bad_alloc();
-}
-void* operator new[](std::size_t size) { return operator new(size); }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
@@ -57,9 +39,9 @@ void fixedStepOverObjects(benchmark::State& state) {
   for (int i = 0; i < count; ++i) scene.createObject(std::to_string(i)).addComponent<Ticker>();
   game.runFixedSteps(3);  // starts run and lists settle before measuring
 
-  const long long before = allocations.load();
+  const long long before = bench::allocationCount();
   for (auto _ : state) game.runFixedSteps(1);
-  const long long made = allocations.load() - before;
+  const long long made = bench::allocationCount() - before;
 
   const double steps = static_cast<double>(state.iterations());
   state.counters["allocs_per_step"] = static_cast<double>(made) / steps;
@@ -101,9 +83,9 @@ void fixedStepWithColliders(benchmark::State& state) {
   }
   game.runFixedSteps(10);
 
-  const long long before = allocations.load();
+  const long long before = bench::allocationCount();
   for (auto _ : state) game.runFixedSteps(1);
-  const long long made = allocations.load() - before;
+  const long long made = bench::allocationCount() - before;
   const double steps = static_cast<double>(state.iterations());
   state.counters["allocs_per_step"] = static_cast<double>(made) / steps;
   state.counters["ns_per_collider"] = benchmark::Counter(
@@ -129,9 +111,9 @@ void frameWithSprites(benchmark::State& state) {
   }
   for (int i = 0; i < 3; ++i) game.runFrame(1.0f / 60);
 
-  const long long before = allocations.load();
+  const long long before = bench::allocationCount();
   for (auto _ : state) game.runFrame(1.0f / 60);
-  const long long made = allocations.load() - before;
+  const long long made = bench::allocationCount() - before;
   state.counters["allocs_per_frame"] = static_cast<double>(made) / static_cast<double>(state.iterations());
 }
 

@@ -8,20 +8,8 @@
 #include <vector>
 
 #include "engine/physics/physics_world.hpp"
+#include "support/alloc_counter.hpp"
 
-namespace {
-
-std::atomic<long> allocations{0};
-
-}  // namespace
-
-void* operator new(std::size_t size) {
-  allocations.fetch_add(1, std::memory_order_relaxed);
-  if (void* memory = std::malloc(size == 0 ? 1 : size)) return memory;
-  throw std::bad_alloc();
-}
-void operator delete(void* memory) noexcept { std::free(memory); }
-void operator delete(void* memory, std::size_t) noexcept { std::free(memory); }
 
 namespace {
 
@@ -69,14 +57,14 @@ struct Farm {
 void stepWithMovingSensors(benchmark::State& state) {
   Farm farm(static_cast<int>(state.range(0)));
   for (int n = 0; n < 16; ++n) farm.tick(n);
-  const long before = allocations.load();
+  const long before = bench::allocationCount();
   int n = 0;
   for (auto _ : state) {
     farm.tick(n++);
     benchmark::DoNotOptimize(farm.world.events().data());
   }
   state.counters["allocs_per_step"] =
-      static_cast<double>(allocations.load() - before) / static_cast<double>(state.iterations());
+      static_cast<double>(bench::allocationCount() - before) / static_cast<double>(state.iterations());
   state.counters["events"] = static_cast<double>(farm.world.events().size());
 }
 BENCHMARK(stepWithMovingSensors)->Arg(200)->Arg(1000);
