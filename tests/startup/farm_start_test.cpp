@@ -5,6 +5,8 @@
 
 #include <array>
 
+#include "items/slot.hpp"
+#include "items/slot1_6.hpp"
 #include "save/cycle/stored_settings.hpp"
 #include "save/save_file_names.hpp"
 #include "startup/startup_fixture.hpp"
@@ -21,6 +23,10 @@ class FarmStart : public StartupFixture {
             engine::Ref<engine::GameObject>(scene.createObject("tree", farm.treeitemlist)),
             engine::Ref<engine::GameObject>(scene.createObject("fence", farm.itemlistobj)),
             engine::Ref<engine::GameObject>(scene.createObject("crop", farm.cropitemlist))};
+  }
+
+  static game::slot& firstSlot(game::FarmScene& farm) {
+    return *farm.inventory->child(0)->getComponent<game::slot>();
   }
 
   void writeTimeFile(const char* moment) {
@@ -41,6 +47,8 @@ TEST_F(FarmStart, AFreshInstallReadsNoFileAndStartsANewFarm) {
   EXPECT_EQ(farm.saveKeeper->Totalsecond, 0);
   EXPECT_EQ(farm.saveKeeper->loadtime, game::SaveTime::minimum()) << "the load pass never ran";
   for (const auto& object : starting) EXPECT_TRUE(object) << "the scene's own farm stays";
+  EXPECT_EQ(firstSlot(farm).itemOX, 1) << "the starting item stays in the first slot";
+  EXPECT_EQ(firstSlot(farm).itemNum, 1);
 }
 
 TEST_F(FarmStart, ALaterStartWithoutFilesClearsTheFieldButKeepsTheCounters) {
@@ -48,6 +56,8 @@ TEST_F(FarmStart, ALaterStartWithoutFilesClearsTheFieldButKeepsTheCounters) {
   game::FarmScene& farm = buildFarm();
   auto starting = addStartingContent(farm);
   const std::size_t fieldParentsBefore = farm.field->childCount();
+  ASSERT_EQ(firstSlot(farm).itemOX, 1) << "the scene starts with one item in the first slot";
+  ASSERT_EQ(firstSlot(farm).itemNum, 1);
   frame();
 
   EXPECT_EQ(settings().getInt(game::setting::firstStart), 1);
@@ -57,6 +67,12 @@ TEST_F(FarmStart, ALaterStartWithoutFilesClearsTheFieldButKeepsTheCounters) {
     EXPECT_EQ(parent->childCount(), 0u) << parent->name();
   }
   EXPECT_EQ(farm.field->childCount(), fieldParentsBefore) << "only the contents go";
+  game::slot& first = firstSlot(farm);
+  EXPECT_EQ(first.itemOX, 0) << "the starting item was spent";
+  EXPECT_EQ(first.itemNum, 0);
+  EXPECT_EQ(first.itemcode, 0);
+  ASSERT_NE(first.mirror(), nullptr);
+  EXPECT_EQ(first.mirror()->itemOX, 0) << "and its quick slot emptied";
   EXPECT_EQ(farm.saveKeeper->Totalsecond, 0);
   EXPECT_EQ(farm.state->medalcount, 2) << "the scene's medal count stays";
   EXPECT_EQ(farm.state->animalnum, 5) << "the scene's herd size stays";

@@ -8,9 +8,11 @@ namespace game {
 
 engine::GameObject* GameQuit::page() const { return gameObject().child(0); }
 
+void GameQuit::awake() { hasBackKey_ = game().platformName() == kBackKeyPlatform; }
+
 void GameQuit::update(float dt) {
   (void)dt;
-  if (game().platformName() != kBackKeyPlatform) return;
+  if (!hasBackKey_) return;
   // Held, not pressed: cancelling while the key is still down brings the page back next frame.
   if (!game().input().backKeyHeld()) return;
   if (engine::GameObject* confirm = page()) confirm->setActive(true);

@@ -11,12 +11,14 @@ class GameQuit : public engine::Component {
  public:
   static constexpr std::string_view kBackKeyPlatform = "Android";
 
+  void awake() override;  // is there a back key at all
   void update(float dt) override;
   void quit();      // the page's quit button: the quit notification saves the farm
   void quitBack();  // the page's cancel button
 
  private:
   engine::GameObject* page() const;
+  bool hasBackKey_ = false;
 };
 
 }  // namespace game

@@ -3,6 +3,7 @@
 #include "engine/loop/game.hpp"
 #include "engine/scene/game_object.hpp"
 #include "engine/scene/scene.hpp"
+#include "items/slot.hpp"
 #include "save/cycle/stored_settings.hpp"
 #include "save/save_file_names.hpp"
 
@@ -16,6 +17,15 @@ void removeChildren(engine::GameObject* parent) {
   if (parent == nullptr) return;
   // Removal waits for the end of the frame, so the list stays as it is while we walk it.
   for (engine::GameObject* child : parent->children()) parent->scene().destroy(*child);
+}
+
+// The scene's starting inventory holds a single item in the first slot; it makes way for the
+// saved inventory. Only a stack can give a unit, so an empty first slot is left alone.
+void spendFirstSlotUnit(engine::GameObject* inventory) {
+  engine::GameObject* holder = inventory != nullptr ? inventory->child(0) : nullptr;
+  slot* first = holder != nullptr ? holder->getComponent<slot>() : nullptr;
+  if (first == nullptr || first->itemOX != 1 || first->itemNum < 1) return;
+  first->ItemManager();
 }
 
 }  // namespace
@@ -57,8 +67,7 @@ LoadOutcome jsonsave::initFarm() {
   removeChildren(treeitemlist);
   removeChildren(itemlistobj);
   removeChildren(cropitemlist);
-  // The inventory's starting single item in the first slot is spent here as well, through that
-  // slot's ItemManager, once the inventory slots are part of the farm.
+  spendFirstSlotUnit(inventory);
   return LoadOutcome::completed();
 }
 
