@@ -7,6 +7,7 @@
 #include <optional>
 #include <random>
 #include <string>
+#include <vector>
 
 #include "engine/physics/physics_world.hpp"
 #include "physics/shape_builders.hpp"
@@ -119,6 +120,37 @@ TEST(OverlapPointOrderTest, PlacedBodiesAreFoundAtTheirNewPlaceOnly) {
   EXPECT_FALSE(world.overlapPoint({0, 0}).has_value());
   EXPECT_EQ(bodyOf(world.overlapPoint({20, 5.9f})), body);
   EXPECT_FALSE(world.overlapPoint({20.9f, 5}).has_value());
+}
+
+TEST(OverlapPointAllTest, ListsEveryContainingShapeOnTheMaskOldestFirst) {
+  // A tile under a duck under a sensor, created in shuffled order, plus one body beside them.
+  PhysicsWorld world;
+  const BodyId duck = world.createBody(nullptr, {0, 0}, 0, true);
+  const BodyId beside = world.createBody(nullptr, {5, 0}, 0, false);
+  const BodyId tile = world.createBody(nullptr, {0, 0}, 0, false);
+  const BodyId sensor = world.createBody(nullptr, {0.2f, 0}, 0, false);
+  ASSERT_TRUE(world.addShape(duck, onLayer(circle(0.5f), 2)));
+  ASSERT_TRUE(world.addShape(beside, box({1, 1})));
+  ASSERT_TRUE(world.addShape(tile, box({2, 1})));
+  auto trigger = onLayer(box({1, 1}), 7);
+  trigger.sensor = true;
+  ASSERT_TRUE(world.addShape(sensor, trigger));
+
+  std::vector<RayHit> hits;
+  const auto bodies = [&] {
+    std::vector<BodyId> ids;
+    for (const RayHit& hit : hits) ids.push_back(hit.body);
+    return ids;
+  };
+  world.overlapPointAll({0.1f, 0}, hits);
+  EXPECT_EQ(bodies(), (std::vector<BodyId>{duck, tile, sensor}));
+  world.overlapPointAll({0.1f, 0}, hits, bit(0) | bit(7));
+  EXPECT_EQ(bodies(), (std::vector<BodyId>{tile, sensor}));
+  world.setEnabled(tile, false);
+  world.overlapPointAll({0.1f, 0}, hits);
+  EXPECT_EQ(bodies(), (std::vector<BodyId>{duck, sensor}));
+  world.overlapPointAll({9, 9}, hits);
+  EXPECT_TRUE(hits.empty());
 }
 
 struct RefusedCase {

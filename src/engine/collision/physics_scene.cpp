@@ -129,4 +129,13 @@ std::optional<ColliderHit> PhysicsScene::overlapPoint(Vec2 point, std::uint32_t 
   return ColliderHit{c, &c->gameObject(), {point.x, point.y}, 0, 0};
 }
 
+std::span<const ColliderHit> PhysicsScene::overlapPointAll(Vec2 point, std::uint32_t mask) {
+  syncAll();
+  world_->overlapPointAll({point.x, point.y}, worldHits_, mask);
+  hits_.clear();
+  for (const physics::RayHit& hit : worldHits_)
+    if (Collider* c = colliderOf(hit.body)) hits_.push_back({c, &c->gameObject(), point, 0, 0});
+  return hits_;
+}
+
 }  // namespace engine

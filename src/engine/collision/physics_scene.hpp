@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "engine/collision/collider.hpp"
@@ -11,6 +12,7 @@
 
 namespace engine::physics {
 class PhysicsWorld;
+struct RayHit;
 }
 
 namespace engine {
@@ -28,6 +30,8 @@ class PhysicsScene {
                                      std::uint32_t mask = kAllLayersMask);
   // First collider containing the point (earliest created first).
   std::optional<ColliderHit> overlapPoint(Vec2 point, std::uint32_t mask = kAllLayersMask);
+  // Every collider containing the point, earliest created first; valid until the next call.
+  std::span<const ColliderHit> overlapPointAll(Vec2 point, std::uint32_t mask = kAllLayersMask);
 
   // --- driven by Scene and Collider -----------------------------------------------------------
   void step(float dt);
@@ -39,6 +43,8 @@ class PhysicsScene {
   void bodyDestroyed(Collider& collider);
 
  private:
+  std::vector<physics::RayHit> worldHits_;
+  std::vector<ColliderHit> hits_;
   struct Overlap {
     Collider* sensor;
     Collider* other;

@@ -40,6 +40,7 @@ struct PhysicsWorld::Impl {
   ContactBlocker contactBlocker;
   std::vector<BodyRecord> bodies;
   TriggerTracker triggers;
+  std::vector<b2Fixture*> pointScratch;  // reused by overlapPointAll
 
   Impl() { world.SetContactListener(&contactBlocker); }
 
@@ -159,6 +160,16 @@ std::optional<RayHit> PhysicsWorld::overlapPoint(Vec2 point, LayerMask layers) c
   b2Fixture* hit = query.run(impl_->world);
   if (hit == nullptr) return std::nullopt;
   return hitOn(*hit, impl_->userOf(bodyIdOf(*hit)), b2Vec2(point.x, point.y), 0.0f);
+}
+
+void PhysicsWorld::overlapPointAll(Vec2 point, std::vector<RayHit>& out, LayerMask layers) const {
+  out.clear();
+  if (!std::isfinite(point.x) || !std::isfinite(point.y)) return;
+  impl_->pointScratch.clear();
+  PointQuery query(point, layers);
+  query.collect(impl_->world, impl_->pointScratch);
+  for (b2Fixture* fixture : impl_->pointScratch)
+    out.push_back(hitOn(*fixture, impl_->userOf(bodyIdOf(*fixture)), b2Vec2(point.x, point.y), 0.0f));
 }
 
 }  // namespace engine::physics

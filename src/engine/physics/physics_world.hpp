@@ -85,6 +85,9 @@ class PhysicsWorld {
   // The first shape (in creation order of bodies) that contains the point, or nothing. Points on
   // the outline count as inside.
   std::optional<RayHit> overlapPoint(Vec2 point, LayerMask layers = kAllLayers) const;
+  // Every shape that contains the point, in the same order (earliest created body first, then
+  // earliest added shape). `out` is cleared first; its capacity is reused between calls.
+  void overlapPointAll(Vec2 point, std::vector<RayHit>& out, LayerMask layers = kAllLayers) const;
 
  private:
   struct Impl;

@@ -1,5 +1,7 @@
 #include "engine/physics/point_query.hpp"
 
+#include <algorithm>
+
 #include "engine/physics/fixture_tag.hpp"
 
 namespace engine::physics {
@@ -14,8 +16,17 @@ b2Fixture* PointQuery::run(const b2World& world) {
   return best_;
 }
 
+void PointQuery::collect(const b2World& world, std::vector<b2Fixture*>& out) {
+  all_ = &out;
+  run(world);
+  all_ = nullptr;
+  std::sort(out.begin(), out.end(),
+            [](b2Fixture* a, b2Fixture* b) { return creationRank(*a) < creationRank(*b); });
+}
+
 bool PointQuery::ReportFixture(b2Fixture* fixture) {
   if (!onLayers(*fixture, layers_) || !fixture->TestPoint(point_)) return true;
+  if (all_ != nullptr) all_->push_back(fixture);
   const std::uint64_t rank = creationRank(*fixture);
   if (rank < bestRank_) {
     bestRank_ = rank;

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <limits>
+#include <vector>
 
 #include "engine/physics/physics_world.hpp"
 
@@ -14,11 +15,14 @@ class PointQuery final : public b2QueryCallback {
   PointQuery(Vec2 point, LayerMask layers);
 
   b2Fixture* run(const b2World& world);  // nullptr when no shape contains the point
+  // Every containing fixture, in creation order, appended to `out`.
+  void collect(const b2World& world, std::vector<b2Fixture*>& out);
   bool ReportFixture(b2Fixture* fixture) override;
 
  private:
   b2Vec2 point_;
   LayerMask layers_;
+  std::vector<b2Fixture*>* all_ = nullptr;
   b2Fixture* best_ = nullptr;
   std::uint64_t bestRank_ = std::numeric_limits<std::uint64_t>::max();
 };
