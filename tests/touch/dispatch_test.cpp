@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/collision/collider.hpp"
+#include "engine/render/sprite_renderer.hpp"
 #include "touch/field_rig.hpp"
 
 namespace testsupport {
@@ -153,6 +154,43 @@ TEST_F(CameraMoveTest, SetCamPosMovesTheDispatchersCamera) {
   EXPECT_FLOAT_EQ(camera.position().x, 4.0f);
   EXPECT_FLOAT_EQ(camera.position().y, 2.0f);
   EXPECT_FLOAT_EQ(camera.position().z, -10.0f);
+}
+
+}  // namespace
+}  // namespace testsupport
+
+namespace testsupport {
+namespace {
+
+class PickTest : public FieldRig {
+ protected:
+  RecordingTarget& drawnAt(const std::string& tag, int order, float depth) {
+    RecordingTarget& made = target(tag, {kPoint.x, kPoint.y, depth});
+    made.gameObject().addComponent<engine::SpriteRenderer>("items/item020").sortingOrder = order;
+    return made;
+  }
+};
+
+TEST_F(PickTest, TheObjectDrawnInFrontWinsWhateverWasMadeFirst) {
+  RecordingTarget& crop = drawnAt("crop", 190, -1);  // made first, drawn over the tile
+  drawnAt("bottom", 101, -1);
+  tapWorld(kPoint);
+  EXPECT_EQ(dispatcher().target.get(), &crop.gameObject());
+}
+
+TEST_F(PickTest, OnEqualOrderTheNearerOneWins) {
+  drawnAt("building", 150, -1);
+  RecordingTarget& nearer = drawnAt("box", 150, -3);
+  drawnAt("shop", 150, -2);
+  tapWorld(kPoint);
+  EXPECT_EQ(dispatcher().target.get(), &nearer.gameObject());
+}
+
+TEST_F(PickTest, ADrawnObjectWinsOverAnUndrawnCollider) {
+  RecordingTarget& drawn = drawnAt("crop", 120, -1);
+  target("item", {kPoint.x, kPoint.y, -5});  // a collider with no picture, nearer the camera
+  tapWorld(kPoint);
+  EXPECT_EQ(dispatcher().target.get(), &drawn.gameObject());
 }
 
 }  // namespace

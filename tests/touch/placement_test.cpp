@@ -265,7 +265,9 @@ TEST_P(TreeHarvestTest, ATreeIsPickedWhenItBearsAndShowsItsTimerWhenNot) {
   EXPECT_EQ(calls, c.calls);
   EXPECT_EQ(soundCount("farm"), c.farmSound ? 1 : 0);
   // Fruit is produce: choosing it never makes a tap on the field do anything.
-  if (held > 0) EXPECT_EQ(slotAt(c.fillKinds).playerItem, categoryOf(apple));
+  if (held > 0) {
+    EXPECT_EQ(slotAt(c.fillKinds).playerItem, categoryOf(apple));
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -43,6 +43,7 @@ duckCondition* duckfeedslider::shownCondition() const {
 
 void duckfeedslider::showDuck(const DuckPanelCard& card) {
   duck.reset(card.duck);
+  clockShown_ = false;
   value2 = card.fullfeed;
   maxfeed = card.feed;
   if (duckfeedSlider != nullptr) duckfeedSlider->maxValue = static_cast<float>(card.feed);
@@ -134,6 +135,10 @@ void duckfeedslider::timedef(float dt) {
 
 void duckfeedslider::writeClock() {
   const FoodClock clock = foodClockOf(value2);
+  // The labels change once a second; rewriting the same text every frame would only churn.
+  if (clockShown_ && clock == shownClock_) return;
+  clockShown_ = true;
+  shownClock_ = clock;
   setText(hour_t, twoDigits(clock.hours));
   setText(min_t, twoDigits(clock.minutes));
   setText(sec_t, twoDigits(clock.seconds));

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "ducks/duck_panel_port.hpp"
+#include "ducks/panel/food_time_text.hpp"
 #include "engine/core/vec.hpp"
 #include "engine/scene/component.hpp"
 #include "engine/scene/ref.hpp"
@@ -94,6 +95,9 @@ class duckfeedslider : public engine::Component, public DuckPanelPort {
  private:
   duckCondition* shownCondition() const;
   void writeClock();
+
+  FoodClock shownClock_;
+  bool clockShown_ = false;
 };
 
 }  // namespace game

@@ -10,6 +10,7 @@ struct FoodClock {
   std::int32_t hours = 0;
   std::int32_t minutes = 0;
   std::int32_t seconds = 0;
+  friend bool operator==(const FoodClock&, const FoodClock&) = default;
 };
 
 // Negative time reads as none left.
