@@ -23,7 +23,7 @@
 #include "engine/platform/atomic_file.hpp"
 #include "field/touch/ray_camera.hpp"
 #include "items/inventory_page.hpp"
-#include "items/allocation_counter.hpp"
+#include "support/alloc_counter.hpp"
 #include "items/item_catalogue_list.hpp"
 #include "items/slot.hpp"
 #include "progress/medal/medal.hpp"
@@ -158,14 +158,14 @@ void BM_AdditemOntoAStack(benchmark::State& state) {
   Farm farm;
   const int peach = 15;  // counted by six medals
   farm.dispatcher().Additem(peach, &farm.icon(peach), farm.category(peach));
-  const long before = allocationsSoFar();
+  const long long before = bench::allocationCount();
   long calls = 0;
   for (auto _ : state) {
     if (farm.page().slots[0]->itemNum >= 9999) farm.page().slots[0]->itemNum = 1;
     benchmark::DoNotOptimize(farm.dispatcher().Additem(peach, &farm.icon(peach), farm.category(peach)));
     ++calls;
   }
-  state.counters["allocs/call"] = static_cast<double>(allocationsSoFar() - before) / static_cast<double>(calls);
+  state.counters["allocs/call"] = static_cast<double>(bench::allocationCount() - before) / static_cast<double>(calls);
 }
 BENCHMARK(BM_AdditemOntoAStack);
 
@@ -194,11 +194,11 @@ void BM_TapOnAFieldOfTilesAndDucks(benchmark::State& state) {
   // A tile nobody stands on: the tap looks at every collider under the point and does nothing.
   const engine::Vec2 point = camera->worldToScreen({3.5f, 3.5f, -1});
   long taps = 0;
-  long allocated = 0;
+  long long allocated = 0;
   for (auto _ : state) {
-    const long before = allocationsSoFar();
+    const long long before = bench::allocationCount();
     farm.dispatcher().dispatchTap(point);
-    allocated += allocationsSoFar() - before;
+    allocated += bench::allocationCount() - before;
     ++taps;
     // Between two taps the game steps its physics at least once, as it does every frame.
     state.PauseTiming();
@@ -216,14 +216,14 @@ void BM_DuckPanelFrame(benchmark::State& state) {
   shown.fullfeed = 1.0e8f;
   shown.duckinfo();
   game::duckfeedslider& panel = *farm.panel().slider;
-  const long before = allocationsSoFar();
+  const long long before = bench::allocationCount();
   long frames = 0;
   for (auto _ : state) {
     panel.timedef(1.0f / 60);
     ++frames;
   }
   // The clock's texts change once a second of game time: 1 frame in 60 rewrites them.
-  state.counters["allocs/frame"] = static_cast<double>(allocationsSoFar() - before) / static_cast<double>(frames);
+  state.counters["allocs/frame"] = static_cast<double>(bench::allocationCount() - before) / static_cast<double>(frames);
 }
 BENCHMARK(BM_DuckPanelFrame);
 
