@@ -1,25 +1,13 @@
 #include "scenes/game_content.hpp"
 
 #include <filesystem>
-#include <nlohmann/json.hpp>
+#include <utility>
 
-#include "engine/platform/atomic_file.hpp"
 #include "save/save_key.hpp"
-#include "scenes/catalog/catalog_error.hpp"
+#include "scenes/catalog/catalogs.hpp"
 #include "scenes/catalog/picture_name.hpp"
 
 namespace game {
-namespace {
-
-nlohmann::json readDocument(const std::string& dataDir, const char* file) {
-  const auto text = engine::readWholeFile(dataDir + "/" + file);
-  if (!text) throw catalog::CatalogError(file, "document", "the file cannot be read");
-  auto document = nlohmann::json::parse(*text, nullptr, /*allow_exceptions=*/false);
-  if (document.is_discarded()) throw catalog::CatalogError(file, "document", "is not valid JSON");
-  return document;
-}
-
-}  // namespace
 
 bool GameContent::hasPicture(std::string_view name) const {
   const std::string picture(name);
@@ -34,14 +22,15 @@ GameContent loadGameContent(const std::string& contentDir) {
   content.artDir = contentDir + "/art";
   content.saveKey = saveKeyFromSettings(contentDir + "/settings.json");
 
-  const std::string dataDir = contentDir + "/data";
-  content.pages = catalog::loadPageTexts(readDocument(dataDir, catalog::kPageFile));
-  content.farm = catalog::loadFarmStart(readDocument(dataDir, catalog::kFarmFile));
-  content.ducks = catalog::loadDuckCatalog(readDocument(dataDir, catalog::kDuckFile));
-  content.items = catalog::loadItemCatalog(readDocument(dataDir, catalog::kItemFile));
-  content.crops = catalog::loadCropCatalog(readDocument(dataDir, catalog::kCropFile));
-  content.trees = catalog::loadTreeCatalog(readDocument(dataDir, catalog::kTreeFile));
-  content.medals = catalog::loadMedalCatalog(readDocument(dataDir, catalog::kMedalFile));
+  // Every catalogue is checked against the others and against the art before any is used.
+  catalog::Catalogs all = catalog::loadValidatedCatalogs(contentDir);
+  content.pages = std::move(all.pages);
+  content.farm = std::move(all.farm);
+  content.ducks = std::move(all.ducks);
+  content.items = std::move(all.items);
+  content.crops = std::move(all.crops);
+  content.trees = std::move(all.trees);
+  content.medals = std::move(all.medals);
   return content;
 }
 
