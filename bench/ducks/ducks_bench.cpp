@@ -30,6 +30,11 @@ std::atomic<long> allocations{0};
 
 }  // namespace
 
+// Counting replacements of the global allocation functions. GCC 12 takes the free() below for
+// a mismatch with the operator new it cannot see through; the pair is ours and matches.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wpragmas"
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
 void* operator new(std::size_t size) {
   allocations.fetch_add(1, std::memory_order_relaxed);
   if (void* memory = std::malloc(size == 0 ? 1 : size)) return memory;
@@ -37,6 +42,7 @@ void* operator new(std::size_t size) {
 }
 void operator delete(void* memory) noexcept { std::free(memory); }
 void operator delete(void* memory, std::size_t) noexcept { std::free(memory); }
+#pragma GCC diagnostic pop
 
 namespace {
 
@@ -113,6 +119,11 @@ class BenchFarm {
   engine::GameObject& collection() { return *collection_; }
   game::house& coinHouse() { return *house_; }
 
+  void feedEveryDuck(float seconds) {
+    for (engine::GameObject* member : collection_->children())
+      if (auto* duck = member->getComponent<game::duckCondition>()) duck->fullfeed = seconds;
+  }
+
   // Removes every duck restored by a load, as the next restart would.
   void dropRestored(std::size_t keep) {
     const auto& members = collection_->children();
@@ -133,20 +144,40 @@ class BenchFarm {
 void BM_HourOfProduction(benchmark::State& state) {
   BenchFarm farm;
   long allocated = 0;
+  double seconds = 0;
   for (auto _ : state) {
+    state.PauseTiming();
+    farm.feedEveryDuck(4000);
     farm.coinHouse().coin = 0;
+    state.ResumeTiming();
     const long before = allocations.load();
+    const auto start = std::chrono::steady_clock::now();
     farm.game().runFixedSteps(kHourOfSteps);
+    seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     allocated += allocations.load() - before;
     benchmark::DoNotOptimize(farm.coinHouse().coin);
   }
   const double steps = static_cast<double>(state.iterations()) * kHourOfSteps;
   state.counters["allocs_per_step"] = static_cast<double>(allocated) / steps;
-  state.counters["us_per_step"] =
-      benchmark::Counter(steps * 1e-6, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+  state.counters["allocs_total"] = static_cast<double>(allocated);
+  state.counters["us_per_step"] = seconds * 1e6 / steps;
   state.counters["coins_per_hour"] = farm.coinHouse().coin;
 }
 BENCHMARK(BM_HourOfProduction)->Iterations(2)->Unit(benchmark::kMillisecond);
+
+// One fixed step of the same farm, for a quick figure without the hour.
+void BM_FixedStep(benchmark::State& state) {
+  BenchFarm farm;
+  long allocated = 0;
+  for (auto _ : state) {
+    const long before = allocations.load();
+    farm.game().runFixedSteps(1);
+    allocated += allocations.load() - before;
+  }
+  state.counters["allocs_per_step"] =
+      static_cast<double>(allocated) / static_cast<double>(state.iterations());
+}
+BENCHMARK(BM_FixedStep)->Unit(benchmark::kMicrosecond);
 
 void BM_chicksave(benchmark::State& state) {
   BenchFarm farm;

@@ -8,7 +8,7 @@ namespace game {
 struct FarmState {
   std::int32_t animalnum = 5;       // herd size: how many ducks and eggs the field may hold
   std::int32_t medalcount = 0;      // medals earned so far
-  std::int32_t houseAppearance = 1; // which house picture stands on the field (1..3)
+  std::int32_t houseLevel = 0;      // house appearance level: which house picture stands on the field
   bool boxOn = false;               // the storage box page is open: its contents live there
   std::int32_t collectionSeries = 0;// which collection page series is shown
 };

@@ -93,6 +93,8 @@ void addDuckClips(engine::Animator& animator, const std::string& look) {
   animator.whenInteger("moveint", moveint::kHappy, "happy");
   animator.whenInteger("moveint", moveint::kHungry, "hungry");
   animator.setDefaultClip("stand");
+  // The parameter exists from the start, so setting it on a fixed step never has to add it.
+  animator.setInteger("moveint", 0);
 }
 
 }  // namespace game

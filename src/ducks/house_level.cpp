@@ -15,7 +15,7 @@ void showOnly(const std::array<engine::GameObject*, 3>& pictures, std::size_t sh
 
 void HouseLevel::houseChange() {
   if (!farm) return;
-  switch (farm->houseAppearance) {
+  switch (farm->houseLevel) {
     case 1:
       showOnly(houseObjectArray, 1);
       break;

@@ -21,8 +21,9 @@ void buildTile(engine::GameObject& root, const engine::Prefab&) {
       kGroundTilePicture, engine::Vec2{right.x - left.x, top.y - bottom.y});
   sprite.sortingOrder = kGroundTileTemplateOrder;
 
-  auto& collider = engine::Collider::addPolygon(root, {top, right, bottom, left});
-  collider.setTrigger(true);
+  // A plain (not a trigger) collider: taps and held objects still find the tile, but a hundred
+  // tiles that never move are left out of the per-step overlap checks that triggers take part in.
+  engine::Collider::addPolygon(root, {top, right, bottom, left});
 }
 
 }  // namespace

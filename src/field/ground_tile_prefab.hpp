@@ -1,5 +1,5 @@
 #pragma once
-// The ground tile template: a diamond picture the size of one lattice cell, with a trigger of
+// The ground tile template: a diamond picture the size of one lattice cell, with a collider of
 // the same diamond so taps and footprints find it. Tag "bottom".
 #include "engine/scene/prefab.hpp"
 

@@ -45,7 +45,9 @@ TEST_P(HouseCollectionTest, ShowsAndPaysAtMostTheCapThenEmpties) {
 
   EXPECT_EQ(coins().moneynum, 50 + c.credited);
   EXPECT_EQ(coins().itemnumtext->text(), std::to_string(50 + c.credited));
-  EXPECT_EQ(coinHouse().coinPageText->text(), "x" + std::to_string(c.credited));
+  std::string receipt = "x";
+  receipt += std::to_string(c.credited);
+  EXPECT_EQ(coinHouse().coinPageText->text(), receipt);
   EXPECT_TRUE(coinHouse().coinPage->activeSelf());
   EXPECT_EQ(coinHouse().coin, 0.0);
   EXPECT_EQ(coinHouse().coinSlider->value(), 0.0f);
@@ -168,7 +170,7 @@ class HousePictureTest : public HouseTest, public ::testing::WithParamInterface<
 TEST_P(HousePictureTest, AppearanceLevelPicksThePicture) {
   game::FarmState farm;
   const game::HouseBuilding building = game::buildHouseBuilding(scene().createObject("field"), {}, farm);
-  farm.houseAppearance = GetParam().appearance;
+  farm.houseLevel = GetParam().appearance;
   building.pictures->houseChange();
   EXPECT_EQ(building.pictures->houseObjectArray[0]->activeSelf(), GetParam().first);
   EXPECT_EQ(building.pictures->houseObjectArray[1]->activeSelf(), GetParam().second);
@@ -189,7 +191,7 @@ TEST_F(HouseTest, LevelUpShowBlocksTouchesForThreeSecondsAndSwapsThePicture) {
   engine::GameObject& camera = scene().mainCamera()->gameObject();
   game::HouseUpEffect& show =
       game::buildHouseUpEffect({&camera, building.body, &field, &hud(), &canvas()});
-  farm.houseAppearance = 1;
+  farm.houseLevel = 1;
 
   show.houseUpEffect();
   EXPECT_TRUE(show.rayBlock->activeSelf());
