@@ -3,12 +3,10 @@
 // the ducks and the house.
 #include <benchmark/benchmark.h>
 
-#include <atomic>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
-#include <new>
 #include <string>
 
 #include <fmt/format.h>
@@ -23,26 +21,7 @@
 #include "field/ground_builder.hpp"
 #include "field/jsonfielddata.hpp"
 #include "save/cycle/jsonsave.hpp"
-
-namespace {
-
-std::atomic<long> allocations{0};
-
-}  // namespace
-
-// Counting replacements of the global allocation functions. GCC 12 takes the free() below for
-// a mismatch with the operator new it cannot see through; the pair is ours and matches.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wpragmas"
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void* operator new(std::size_t size) {
-  allocations.fetch_add(1, std::memory_order_relaxed);
-  if (void* memory = std::malloc(size == 0 ? 1 : size)) return memory;
-  throw std::bad_alloc();
-}
-void operator delete(void* memory) noexcept { std::free(memory); }
-void operator delete(void* memory, std::size_t) noexcept { std::free(memory); }
-#pragma GCC diagnostic pop
+#include "support/alloc_counter.hpp"
 
 namespace {
 
@@ -143,18 +122,18 @@ class BenchFarm {
 
 void BM_HourOfProduction(benchmark::State& state) {
   BenchFarm farm;
-  long allocated = 0;
+  long long allocated = 0;
   double seconds = 0;
   for (auto _ : state) {
     state.PauseTiming();
     farm.feedEveryDuck(4000);
     farm.coinHouse().coin = 0;
     state.ResumeTiming();
-    const long before = allocations.load();
+    const long long before = bench::allocationCount();
     const auto start = std::chrono::steady_clock::now();
     farm.game().runFixedSteps(kHourOfSteps);
     seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    allocated += allocations.load() - before;
+    allocated += bench::allocationCount() - before;
     benchmark::DoNotOptimize(farm.coinHouse().coin);
   }
   const double steps = static_cast<double>(state.iterations()) * kHourOfSteps;
@@ -168,11 +147,11 @@ BENCHMARK(BM_HourOfProduction)->Iterations(2)->Unit(benchmark::kMillisecond);
 // One fixed step of the same farm, for a quick figure without the hour.
 void BM_FixedStep(benchmark::State& state) {
   BenchFarm farm;
-  long allocated = 0;
+  long long allocated = 0;
   for (auto _ : state) {
-    const long before = allocations.load();
+    const long long before = bench::allocationCount();
     farm.game().runFixedSteps(1);
-    allocated += allocations.load() - before;
+    allocated += bench::allocationCount() - before;
   }
   state.counters["allocs_per_step"] =
       static_cast<double>(allocated) / static_cast<double>(state.iterations());
