@@ -3,7 +3,7 @@
 #include "engine/loop/game.hpp"
 #include "engine/scenes/scene_manager.hpp"
 #include "save/cycle/scene_names.hpp"
-#include "scenes/farm/farm_scene_builder.hpp"
+#include "scenes/farm_scene/farm_scene_builder.hpp"
 #include "scenes/game_content.hpp"
 #include "scenes/loading/loading_scene.hpp"
 #include "scenes/tutorial/tutorial_scene.hpp"

@@ -7,7 +7,7 @@
 #include "save/cycle/scene_names.hpp"
 #include "save/cycle/stored_settings.hpp"
 #include "save/save_file_names.hpp"
-#include "scenes/farm/farm_scene_holder.hpp"
+#include "scenes/farm_scene/farm_scene_holder.hpp"
 #include "startup/startup_fixture.hpp"
 
 namespace startuptest {

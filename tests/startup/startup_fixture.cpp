@@ -2,7 +2,7 @@
 
 #include <filesystem>
 
-#include "scenes/farm/farm_scene_builder.hpp"
+#include "scenes/farm_scene/farm_scene_builder.hpp"
 #include "scenes/game_scenes.hpp"
 
 namespace startuptest {

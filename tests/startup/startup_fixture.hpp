@@ -12,7 +12,7 @@
 #include "save/cycle/jsonsave.hpp"
 #include "save/save_store.hpp"
 #include "save/save_time.hpp"
-#include "scenes/farm/farm_scene.hpp"
+#include "scenes/farm_scene/farm_scene.hpp"
 #include "scenes/game_content.hpp"
 #include "support/engine_fixture.hpp"
 

@@ -1,4 +1,4 @@
-#include "scenes/farm/duck_farm_steps.hpp"
+#include "scenes/farm_scene/duck_farm_steps.hpp"
 
 #include <algorithm>
 
@@ -18,7 +18,7 @@
 #include "field/ground_builder.hpp"
 #include "field/jsonfielddata.hpp"
 #include "save/cycle/jsonsave.hpp"
-#include "scenes/farm/farm_scene.hpp"
+#include "scenes/farm_scene/farm_scene.hpp"
 #include "scenes/game_content.hpp"
 
 namespace game {

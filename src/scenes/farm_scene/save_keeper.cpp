@@ -1,9 +1,9 @@
-#include "scenes/farm/save_keeper.hpp"
+#include "scenes/farm_scene/save_keeper.hpp"
 
 #include "engine/scene/game_object.hpp"
 #include "engine/scene/scene.hpp"
 #include "save/cycle/jsonsave.hpp"
-#include "scenes/farm/farm_scene.hpp"
+#include "scenes/farm_scene/farm_scene.hpp"
 #include "scenes/game_content.hpp"
 
 namespace game {

@@ -1,9 +1,9 @@
-#include "scenes/farm/farm_scenery.hpp"
+#include "scenes/farm_scene/farm_scenery.hpp"
 
 #include "engine/render/sprite_renderer.hpp"
 #include "engine/scene/game_object.hpp"
 #include "engine/scene/scene.hpp"
-#include "scenes/farm/farm_scene.hpp"
+#include "scenes/farm_scene/farm_scene.hpp"
 #include "scenes/game_content.hpp"
 #include "scenes/scene_widgets.hpp"
 

@@ -6,7 +6,7 @@
 
 #include "common/farm_state.hpp"
 #include "engine/scene/component.hpp"
-#include "scenes/farm/farm_scene.hpp"
+#include "scenes/farm_scene/farm_scene.hpp"
 
 namespace engine {
 class Scene;

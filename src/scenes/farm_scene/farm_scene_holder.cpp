@@ -1,4 +1,4 @@
-#include "scenes/farm/farm_scene_holder.hpp"
+#include "scenes/farm_scene/farm_scene_holder.hpp"
 
 #include <stdexcept>
 

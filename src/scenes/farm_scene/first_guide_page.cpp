@@ -1,4 +1,4 @@
-#include "scenes/farm/first_guide_page.hpp"
+#include "scenes/farm_scene/first_guide_page.hpp"
 
 #include "engine/audio/sound.hpp"
 #include "engine/scene/game_object.hpp"
@@ -7,7 +7,7 @@
 #include "engine/ui/graphic.hpp"
 #include "engine/ui/selectable.hpp"
 #include "save/cycle/first_start.hpp"
-#include "scenes/farm/farm_scene.hpp"
+#include "scenes/farm_scene/farm_scene.hpp"
 #include "scenes/game_content.hpp"
 #include "scenes/scene_widgets.hpp"
 

@@ -1,14 +1,14 @@
-#include "scenes/farm/farm_scene_builder.hpp"
+#include "scenes/farm_scene/farm_scene_builder.hpp"
 
 #include "engine/scene/scene.hpp"
-#include "scenes/farm/duck_farm_steps.hpp"
-#include "scenes/farm/farm_foundation.hpp"
-#include "scenes/farm/farm_scene_holder.hpp"
-#include "scenes/farm/farm_scenery.hpp"
-#include "scenes/farm/first_guide_page.hpp"
-#include "scenes/farm/inventory_farm_steps.hpp"
-#include "scenes/farm/quit_page.hpp"
-#include "scenes/farm/save_keeper.hpp"
+#include "scenes/farm_scene/duck_farm_steps.hpp"
+#include "scenes/farm_scene/farm_foundation.hpp"
+#include "scenes/farm_scene/farm_scene_holder.hpp"
+#include "scenes/farm_scene/farm_scenery.hpp"
+#include "scenes/farm_scene/first_guide_page.hpp"
+#include "scenes/farm_scene/inventory_farm_steps.hpp"
+#include "scenes/farm_scene/quit_page.hpp"
+#include "scenes/farm_scene/save_keeper.hpp"
 
 namespace game {
 

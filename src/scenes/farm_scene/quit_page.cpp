@@ -1,4 +1,4 @@
-#include "scenes/farm/quit_page.hpp"
+#include "scenes/farm_scene/quit_page.hpp"
 
 #include "engine/scene/game_object.hpp"
 #include "engine/scene/scene.hpp"
@@ -6,7 +6,7 @@
 #include "engine/ui/graphic.hpp"
 #include "engine/ui/selectable.hpp"
 #include "save/cycle/game_quit.hpp"
-#include "scenes/farm/farm_scene.hpp"
+#include "scenes/farm_scene/farm_scene.hpp"
 #include "scenes/game_content.hpp"
 #include "scenes/scene_widgets.hpp"
 

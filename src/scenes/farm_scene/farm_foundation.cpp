@@ -1,10 +1,10 @@
-#include "scenes/farm/farm_foundation.hpp"
+#include "scenes/farm_scene/farm_foundation.hpp"
 
 #include "engine/scene/game_object.hpp"
 #include "engine/scene/scene.hpp"
 #include "engine/ui/canvas.hpp"
 #include "engine/view/camera.hpp"
-#include "scenes/farm/farm_scene.hpp"
+#include "scenes/farm_scene/farm_scene.hpp"
 
 namespace game {
 namespace {

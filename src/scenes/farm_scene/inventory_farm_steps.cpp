@@ -1,4 +1,4 @@
-#include "scenes/farm/inventory_farm_steps.hpp"
+#include "scenes/farm_scene/inventory_farm_steps.hpp"
 
 #include <cstddef>
 
@@ -21,7 +21,7 @@
 #include "progress/medal/medal.hpp"
 #include "progress/medal/medal_board.hpp"
 #include "save/cycle/jsonsave.hpp"
-#include "scenes/farm/farm_scene.hpp"
+#include "scenes/farm_scene/farm_scene.hpp"
 #include "scenes/game_content.hpp"
 
 namespace game {
