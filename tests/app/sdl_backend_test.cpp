@@ -209,7 +209,8 @@ TEST_F(SdlBackendTest, PicturesRasteriseAgainOnlyWhenMorePixelsAreNeeded) {
     float worldSize;  // 72 px per unit
     int rasterisations;
   };
-  const Step steps[] = {{0.3f, 1}, {0.1f, 1}, {0.4f, 1}, {3, 2}, {1, 2}, {3, 2}, {6, 3}};
+  // 21.6 px takes the 23 px step, 28.8 the 32 one, 216 px its own step, 432 a bigger one.
+  const Step steps[] = {{0.3f, 1}, {0.1f, 1}, {0.4f, 2}, {3, 3}, {1, 3}, {3, 3}, {6, 4}};
   for (const Step& step : steps) {
     DrawList list = frame();
     list.sprites.push_back(sprite("halves", {0, 0, step.worldSize, step.worldSize}));
@@ -222,6 +223,37 @@ TEST_F(SdlBackendTest, PicturesRasteriseAgainOnlyWhenMorePixelsAreNeeded) {
   const auto shot = draw(list);
   EXPECT_TRUE(near(shot->at(636, 360), {255, 0, 0}, 12));
   EXPECT_TRUE(near(shot->at(644, 360), {0, 0, 255}, 12));
+}
+
+TEST_F(SdlBackendTest, APictureBiggerThanTheViewIsRasterisedWhereItShows) {
+  open();
+  // 40 units = 2880 px square, centred: only its middle shows, red left of the centre, blue right.
+  DrawList centred = frame();
+  centred.sprites.push_back(sprite("halves", {0, 0, 40, 40}));
+  auto shot = draw(centred);
+  EXPECT_TRUE(near(shot->at(600, 360), {255, 0, 0}));
+  EXPECT_TRUE(near(shot->at(680, 360), {0, 0, 255}));
+  EXPECT_TRUE(near(shot->at(2, 2), {255, 0, 0}));
+  EXPECT_TRUE(near(shot->at(1277, 717), {0, 0, 255}));
+  const std::int64_t whole = 2880LL * 2880;
+  const std::int64_t shown = backend->pictures().pixelsRasterised();
+  EXPECT_LT(shown, whole / 4);
+  EXPECT_GE(shown, 1280LL * 720);
+  // Moved so its right edge shows (at 2 units, 784 px): the new part is filled in, in the same
+  // texture.
+  DrawList moved = frame();
+  moved.sprites.push_back(sprite("halves", {-18, 0, 40, 40}));
+  shot = draw(moved);
+  EXPECT_TRUE(near(shot->at(770, 100), {0, 0, 255}));
+  EXPECT_TRUE(near(shot->at(770, 620), {0, 0, 255}));
+  EXPECT_TRUE(near(shot->at(800, 360), toRgb(kClear)));
+  EXPECT_GT(backend->pictures().pixelsRasterised(), shown);
+  EXPECT_EQ(backend->pictures().rasterisations(), 1);
+  // Drawn again as it was: nothing more to rasterise.
+  const std::int64_t filled = backend->pictures().pixelsRasterised();
+  backend->present(centred);
+  backend->present(moved);
+  EXPECT_EQ(backend->pictures().pixelsRasterised(), filled);
 }
 
 TEST_F(SdlBackendTest, AMissingPictureIsAPlainRectangleReportedOnce) {

@@ -13,37 +13,58 @@ namespace engine {
 
 namespace {
 
+constexpr Uint32 kRasterFormat = SDL_PIXELFORMAT_ABGR8888;  // the SVG loader's RGBA bytes
+// Texels rasterised around what shows, so smooth scaling at the screen's edge reads real pixels.
+constexpr int kFilterMargin = 2;
+// A part smaller than this is not split further: every part parses the whole file again.
+constexpr int kSmallestPart = 96 * 1024;
+
 bool isSafeName(std::string_view name) {
   if (name.empty() || name.front() == '/' || name.find('\\') != std::string_view::npos) return false;
   return name.find("..") == std::string_view::npos;
 }
 
-std::vector<char> readFile(const std::string& path) {
+std::string readFile(const std::string& path) {
   std::ifstream file(path, std::ios::binary);
   if (!file) return {};
   return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+}
+
+void setSmoothBlending(SDL_Texture* texture) {
+  SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+  SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
 }
 
 SDL_Texture* toTexture(SDL_Renderer* renderer, SDL_Surface* surface) {
   if (surface == nullptr) return nullptr;
   SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer, surface);
   SDL_FreeSurface(surface);
-  if (texture != nullptr) {
-    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-    SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
-  }
+  if (texture != nullptr) setSmoothBlending(texture);
   return texture;
+}
+
+PictureArea unite(const PictureArea& a, const PictureArea& b) {
+  return {std::min(a.left, b.left), std::min(a.top, b.top), std::max(a.right, b.right), std::max(a.bottom, b.bottom)};
+}
+
+// The pixel span [first, last) of `from`..`to` (fractions of `size`), widened by the margin.
+void spanOf(float from, float to, int size, int& first, int& last) {
+  const float lo = std::clamp(std::min(from, to), 0.0f, 1.0f), hi = std::clamp(std::max(from, to), 0.0f, 1.0f);
+  first = std::max(0, static_cast<int>(std::floor(lo * static_cast<float>(size))) - kFilterMargin);
+  last = std::min(size, static_cast<int>(std::ceil(hi * static_cast<float>(size))) + kFilterMargin);
 }
 
 }  // namespace
 
-PictureCache::PictureCache(SDL_Renderer* renderer, std::string artDir)
-    : renderer_(renderer), artDir_(std::move(artDir)) {
+PictureCache::PictureCache(SDL_Renderer* renderer, std::string artDir, int workers)
+    : renderer_(renderer), artDir_(std::move(artDir)), workers_(workers) {
   SDL_RendererInfo info;
   if (SDL_GetRendererInfo(renderer_, &info) == 0 && info.max_texture_width > 0) {
     largestTexture_ = std::min(info.max_texture_width, info.max_texture_height > 0 ? info.max_texture_height
                                                                                    : info.max_texture_width);
   }
+  wanted_.reserve(64);
+  jobs_.reserve(64);
 }
 
 PictureCache::~PictureCache() { releaseTextures(); }
@@ -52,17 +73,21 @@ void PictureCache::releaseTextures() {
   for (auto& [name, picture] : pictures_) {
     if (picture.texture != nullptr) SDL_DestroyTexture(picture.texture);
     picture.texture = nullptr;
-    picture.rasterWidth = 0;
+    picture.rasterWidth = picture.rasterHeight = 0;
+    picture.tiles.clear();
   }
 }
 
 int PictureCache::bucketFor(float needed, int largest) {
-  int bucket = kSmallestRaster;
-  while (static_cast<float>(bucket) < needed && bucket < largest) bucket *= 2;
-  return std::min(bucket, largest);
+  static constexpr double kQuarterSteps[] = {1.0, 1.189207115002721, 1.414213562373095, 1.681792830507429};
+  for (int step = 0;; ++step) {
+    const double base = static_cast<double>(kSmallestRaster) * std::ldexp(1.0, step / 4);
+    const int bucket = static_cast<int>(std::ceil(base * kQuarterSteps[step % 4] - 1e-9));
+    if (static_cast<float>(bucket) >= needed || bucket >= largest) return std::min(bucket, largest);
+  }
 }
 
-SDL_Texture* PictureCache::texture(std::string_view name, float pixelWidth, float pixelHeight) {
+SDL_Texture* PictureCache::texture(std::string_view name, float pixelWidth, float pixelHeight, const PictureArea& shown) {
   Picture& picture = load(name);
   if (picture.missing) return nullptr;
   if (!picture.bitmapPath.empty()) {
@@ -70,11 +95,43 @@ SDL_Texture* PictureCache::texture(std::string_view name, float pixelWidth, floa
     if (picture.texture == nullptr) picture.texture = toTexture(renderer_, IMG_Load(picture.bitmapPath.c_str()));
     return picture.texture;
   }
+  want(name, pixelWidth, pixelHeight, shown);
+  rasteriseWanted();
+  return picture.missing ? nullptr : picture.texture;
+}
+
+void PictureCache::want(std::string_view name, float pixelWidth, float pixelHeight, const PictureArea& shown) {
+  Picture& picture = load(name);
+  if (picture.missing || picture.svg == nullptr) return;
   // Enough pixels across for the width, and for the height given the picture's proportions.
   const float neededWidth = std::max(std::abs(pixelWidth), std::abs(pixelHeight) * picture.aspect);
-  const int bucket = bucketFor(neededWidth, largestTexture_);
-  if (picture.texture == nullptr || bucket > picture.rasterWidth) rasterise(picture, bucket, name);
-  return picture.texture;
+  if (picture.wanted) {
+    picture.wantedWidth = std::max(picture.wantedWidth, neededWidth);
+    picture.wantedArea = unite(picture.wantedArea, shown);
+    return;
+  }
+  picture.wanted = true;
+  picture.wantedWidth = neededWidth;
+  picture.wantedArea = shown;
+  wanted_.emplace_back(&picture, pictures_.find(name)->first);
+}
+
+void PictureCache::rasteriseWanted() {
+  for (auto& [picture, name] : wanted_) {
+    picture->wanted = false;
+    const int bucket = bucketFor(picture->wantedWidth, largestTexture_);
+    if ((picture->texture == nullptr || bucket > picture->rasterWidth) && !makeTexture(*picture, bucket, name)) continue;
+    queueTiles(*picture, name);
+  }
+  wanted_.clear();
+  if (jobs_.empty()) return;
+  std::sort(jobs_.begin(), jobs_.end(), [](const Job& a, const Job& b) { return a.area.w * a.area.h > b.area.w * b.area.h; });
+  workers_.run(jobs_.size(), [this](std::size_t i) {
+    Job& job = jobs_[i];
+    job.surface = job.picture->svg->rasterise(job.area, job.picture->rasterWidth, job.picture->rasterHeight);
+  });
+  for (Job& job : jobs_) upload(job);
+  jobs_.clear();
 }
 
 PictureCache::Picture& PictureCache::load(std::string_view name) {
@@ -86,8 +143,12 @@ PictureCache::Picture& PictureCache::load(std::string_view name) {
     return picture;
   }
   const std::string base = artDir_ + "/" + std::string(name);
-  picture.svg = readFile(base + ".svg");
-  if (!picture.svg.empty()) return picture;
+  std::string svg = readFile(base + ".svg");
+  if (!svg.empty()) {
+    picture.svg = std::make_unique<SvgDocument>(std::move(svg));
+    picture.aspect = picture.svg->aspect();
+    return picture;
+  }
   picture.bitmapPath = base + ".png";
   picture.texture = toTexture(renderer_, IMG_Load(picture.bitmapPath.c_str()));
   if (picture.texture == nullptr) {
@@ -97,25 +158,112 @@ PictureCache::Picture& PictureCache::load(std::string_view name) {
   return picture;
 }
 
-void PictureCache::rasterise(Picture& picture, int width, std::string_view name) {
-  SDL_RWops* source = SDL_RWFromConstMem(picture.svg.data(), static_cast<int>(picture.svg.size()));
-  SDL_Surface* surface = IMG_LoadSizedSVG_RW(source, width, 0);
-  SDL_RWclose(source);
-  if (surface == nullptr || surface->w <= 0 || surface->h <= 0) {
-    if (surface != nullptr) SDL_FreeSurface(surface);
-    if (picture.texture == nullptr) {
-      picture.missing = true;
-      engine::log("picture could not be read: " + std::string(name) + ".svg (" + SDL_GetError() + ")");
-    }
-    return;
+bool PictureCache::makeTexture(Picture& picture, int width, std::string_view name) {
+  // Rounded up like the SVG loader does, so the bottom row is never cut off.
+  int height = std::max(1, static_cast<int>(std::ceil(static_cast<double>(width) / picture.aspect - 1e-3)));
+  if (height > largestTexture_) {
+    height = largestTexture_;
+    width = std::max(1, static_cast<int>(std::lround(static_cast<float>(height) * picture.aspect)));
   }
-  picture.aspect = static_cast<float>(surface->w) / static_cast<float>(surface->h);
-  SDL_Texture* texture = toTexture(renderer_, surface);
-  if (texture == nullptr) return;
+  SDL_Texture* texture = SDL_CreateTexture(renderer_, kRasterFormat, SDL_TEXTUREACCESS_STATIC, width, height);
+  if (texture == nullptr) {
+    engine::log("no texture for picture " + std::string(name) + " (" + SDL_GetError() + ")");
+    return false;
+  }
+  setSmoothBlending(texture);
   if (picture.texture != nullptr) SDL_DestroyTexture(picture.texture);
   picture.texture = texture;
   picture.rasterWidth = width;
+  picture.rasterHeight = height;
+  picture.tilesAcross = (width + kTileSize - 1) / kTileSize;
+  picture.tilesDown = (height + kTileSize - 1) / kTileSize;
+  picture.tiles.assign(static_cast<std::size_t>(picture.tilesAcross * picture.tilesDown), Tile::Empty);
   ++rasterisations_;
+  return true;
+}
+
+void PictureCache::queueTiles(Picture& picture, std::string_view name) {
+  if (!picture.svg->framed()) {
+    // Without a frame to cut parts from, the picture is rasterised whole, once per size.
+    if (picture.tiles.front() == Tile::Empty) queueArea(picture, name, 0, 0, picture.tilesAcross - 1, picture.tilesDown - 1);
+    return;
+  }
+  int left = 0, right = 0, top = 0, bottom = 0;
+  spanOf(picture.wantedArea.left, picture.wantedArea.right, picture.rasterWidth, left, right);
+  spanOf(picture.wantedArea.top, picture.wantedArea.bottom, picture.rasterHeight, top, bottom);
+  if (right <= left || bottom <= top) return;
+  // The smallest block of tiles holding every shown tile still empty.
+  int firstX = picture.tilesAcross, firstY = picture.tilesDown, lastX = -1, lastY = -1;
+  for (int y = top / kTileSize; y <= (bottom - 1) / kTileSize; ++y) {
+    for (int x = left / kTileSize; x <= (right - 1) / kTileSize; ++x) {
+      if (picture.tiles[static_cast<std::size_t>(y * picture.tilesAcross + x)] != Tile::Empty) continue;
+      firstX = std::min(firstX, x);
+      lastX = std::max(lastX, x);
+      firstY = std::min(firstY, y);
+      lastY = std::max(lastY, y);
+    }
+  }
+  if (lastX < 0) return;
+  // Split into bands for the workers, none too small to be worth its parse. Bands, because the
+  // rasteriser walks every row of its part once for each shape of the picture, whatever the width.
+  const int rows = lastY - firstY + 1;
+  const int pixels = (lastX - firstX + 1) * rows * kTileSize * kTileSize;
+  const int parts = std::clamp(pixels / kSmallestPart, 1, std::min(workers_.workers(), rows));
+  for (int part = 0; part < parts; ++part) {
+    queueArea(picture, name, firstX, firstY + rows * part / parts, lastX, firstY + rows * (part + 1) / parts - 1);
+  }
+}
+
+void PictureCache::queueArea(Picture& picture, std::string_view name, int firstX, int firstY, int lastX, int lastY) {
+  const int left = firstX * kTileSize, top = firstY * kTileSize;
+  const SDL_Rect area{left, top, std::min(picture.rasterWidth, (lastX + 1) * kTileSize) - left,
+                      std::min(picture.rasterHeight, (lastY + 1) * kTileSize) - top};
+  setTiles(picture, area, Tile::Queued);
+  jobs_.push_back(Job{&picture, name, area, nullptr});
+}
+
+void PictureCache::setTiles(Picture& picture, const SDL_Rect& area, Tile state) {
+  for (int y = area.y / kTileSize; y <= (area.y + area.h - 1) / kTileSize; ++y) {
+    for (int x = area.x / kTileSize; x <= (area.x + area.w - 1) / kTileSize; ++x) {
+      picture.tiles[static_cast<std::size_t>(y * picture.tilesAcross + x)] = state;
+    }
+  }
+}
+
+void PictureCache::upload(Job& job) {
+  Picture& picture = *job.picture;
+  SDL_Surface* surface = job.surface;
+  job.surface = nullptr;
+  if (surface != nullptr && surface->format->format != kRasterFormat) {
+    SDL_Surface* converted = SDL_ConvertSurfaceFormat(surface, kRasterFormat, 0);
+    SDL_FreeSurface(surface);
+    surface = converted;
+  }
+  if (surface == nullptr || surface->w <= 0 || surface->h <= 0) {
+    if (surface != nullptr) SDL_FreeSurface(surface);
+    if (!picture.missing) engine::log("picture could not be read: " + std::string(job.name) + ".svg (" + SDL_GetError() + ")");
+    picture.missing = true;
+    return;
+  }
+  if (picture.missing || picture.texture == nullptr) {
+    SDL_FreeSurface(surface);
+    return;
+  }
+  SDL_Rect area = job.area;
+  if (!picture.svg->framed() && (surface->w != picture.rasterWidth || surface->h != picture.rasterHeight)) {
+    // Its proportions are known now that it has been drawn once.
+    picture.aspect = static_cast<float>(surface->w) / static_cast<float>(surface->h);
+    --rasterisations_;
+    if (!makeTexture(picture, surface->w, job.name) || picture.rasterHeight != surface->h) {
+      SDL_FreeSurface(surface);
+      return;
+    }
+    area = {0, 0, surface->w, surface->h};
+  }
+  SDL_UpdateTexture(picture.texture, &area, surface->pixels, surface->pitch);
+  pixelsRasterised_ += static_cast<std::int64_t>(area.w) * area.h;
+  setTiles(picture, area, Tile::Filled);
+  SDL_FreeSurface(surface);
 }
 
 }  // namespace engine

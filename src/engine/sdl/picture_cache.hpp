@@ -1,61 +1,107 @@
 #pragma once
-// Pictures as textures. An SVG is rasterised at the size it is drawn, rounded up to a power of
-// two, so zooming in re-rasterises only when the picture needs more pixels than it has; zooming
-// out reuses the bigger texture. The file itself is read once.
+// Pictures as textures. An SVG gets a texture of the size it is drawn, rounded up to the next
+// step of a fine ladder (four steps per doubling), so zooming in re-rasterises only when the
+// picture needs more pixels than it has, and zooming out reuses the bigger texture. The texture
+// is filled in tiles, and only the tiles that show on screen are rasterised: a picture much
+// bigger than the screen (the island) costs what is seen of it. A frame's missing tiles are
+// rasterised together on a few threads, then uploaded here, on the renderer's thread. The file
+// itself is read once.
 #include <SDL.h>
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <unordered_map>
 #include <vector>
 
 #include "engine/sdl/string_hash.hpp"
+#include "engine/sdl/svg_document.hpp"
+#include "engine/sdl/worker_batch.hpp"
 
 namespace engine {
+
+// The part of a picture that shows, as fractions of its width and height from its top left.
+struct PictureArea {
+  float left = 0, top = 0, right = 1, bottom = 1;
+};
 
 class PictureCache {
  public:
   static constexpr int kSmallestRaster = 16;
+  static constexpr int kTileSize = 64;
 
   // `artDir` holds <name>.svg (or <name>.png) files; names may contain folders ("ducks/duck01").
-  PictureCache(SDL_Renderer* renderer, std::string artDir);
+  // `workers`: threads that rasterise at once (0: as many as the machine has cores, up to 8).
+  PictureCache(SDL_Renderer* renderer, std::string artDir, int workers = 0);
   ~PictureCache();
   PictureCache(const PictureCache&) = delete;
   PictureCache& operator=(const PictureCache&) = delete;
 
-  // A texture showing `name` with at least `pixelWidth` x `pixelHeight` pixels where it can, or
-  // nullptr when the picture does not exist or cannot be read (reported once per name).
-  SDL_Texture* texture(std::string_view name, float pixelWidth, float pixelHeight);
+  // Notes that `name` is drawn `pixelWidth` x `pixelHeight` this frame, with `shown` of it on
+  // screen; nothing is rasterised until rasteriseWanted().
+  void want(std::string_view name, float pixelWidth, float pixelHeight, const PictureArea& shown = {});
+  // Rasterises every tile wanted since the last call that the textures do not have yet.
+  void rasteriseWanted();
+
+  // A texture showing `name` with at least `pixelWidth` x `pixelHeight` pixels where it can, its
+  // `shown` part filled in, or nullptr when the picture does not exist or cannot be read
+  // (reported once per name).
+  SDL_Texture* texture(std::string_view name, float pixelWidth, float pixelHeight, const PictureArea& shown = {});
 
   // Drops every texture (the renderer lost them); files stay in memory.
   void releaseTextures();
 
-  // How many times an SVG was turned into pixels; lets a check see the cache at work.
+  // How many textures were made for SVG pictures (one per raster size); lets a check see the
+  // cache at work.
   int rasterisations() const { return rasterisations_; }
+  // Pixels rasterised from SVG so far.
+  std::int64_t pixelsRasterised() const { return pixelsRasterised_; }
 
-  // The power-of-two raster width for a picture drawn `needed` pixels wide.
+  // The raster width for a picture drawn `needed` pixels wide: the smallest step of
+  // 16 * 2^(k/4) (rounded up to whole pixels) that is at least `needed`, at most `largest`.
   static int bucketFor(float needed, int largest);
 
  private:
+  enum class Tile : std::uint8_t { Empty, Queued, Filled };
   struct Picture {
-    std::vector<char> svg;   // the file, for pictures drawn from SVG
-    std::string bitmapPath;  // set instead for a PNG picture
+    std::unique_ptr<SvgDocument> svg;  // for pictures drawn from SVG
+    std::string bitmapPath;            // set instead for a PNG picture
     SDL_Texture* texture = nullptr;
-    int rasterWidth = 0;   // the bucket the texture was made for
-    float aspect = 1;      // width / height, known after the first rasterisation
+    int rasterWidth = 0, rasterHeight = 0;  // the size the texture was made for
+    int tilesAcross = 0, tilesDown = 0;
+    std::vector<Tile> tiles;
+    float aspect = 1;  // width / height
     bool missing = false;
+    // What this frame wants of it.
+    bool wanted = false;
+    float wantedWidth = 0;
+    PictureArea wantedArea{};
+  };
+  struct Job {
+    Picture* picture;
+    std::string_view name;
+    SDL_Rect area;  // raster pixels
+    SDL_Surface* surface;
   };
 
   Picture& load(std::string_view name);
-  void rasterise(Picture& picture, int width, std::string_view name);
+  bool makeTexture(Picture& picture, int width, std::string_view name);
+  void queueTiles(Picture& picture, std::string_view name);
+  void queueArea(Picture& picture, std::string_view name, int firstX, int firstY, int lastX, int lastY);
+  void upload(Job& job);
+  void setTiles(Picture& picture, const SDL_Rect& area, Tile state);
 
   SDL_Renderer* renderer_;
   std::string artDir_;
+  WorkerBatch workers_;
   int largestTexture_ = 4096;
   int rasterisations_ = 0;
+  std::int64_t pixelsRasterised_ = 0;
   std::unordered_map<std::string, Picture, StringHash, std::equal_to<>> pictures_;
+  std::vector<std::pair<Picture*, std::string_view>> wanted_;
+  std::vector<Job> jobs_;
 };
 
 }  // namespace engine

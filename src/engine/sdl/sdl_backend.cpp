@@ -53,6 +53,22 @@ bool isOutside(const PixelRect& rect, float rotationDegrees, const PixelRect& vi
          cy + std::abs(halfH) < viewport.y || cy - std::abs(halfH) > viewport.y + viewport.h;
 }
 
+// What of a sprite drawn at `rect` shows inside the view, as fractions of its picture; a turned
+// picture is wanted whole.
+PictureArea shownPart(const PixelRect& rect, float rotationDegrees, bool flipX, const PixelRect& viewport) {
+  if (rotationDegrees != 0) return {};
+  const float left = (std::max(rect.x, viewport.x) - rect.x) / rect.w;
+  const float right = (std::min(rect.x + rect.w, viewport.x + viewport.w) - rect.x) / rect.w;
+  const float top = (std::max(rect.y, viewport.y) - rect.y) / rect.h;
+  const float bottom = (std::min(rect.y + rect.h, viewport.y + viewport.h) - rect.y) / rect.h;
+  if (flipX) return {1 - right, top, 1 - left, bottom};
+  return {left, top, right, bottom};
+}
+
+bool isDrawnSprite(const SpriteDraw& sprite, const PixelRect& rect, const PixelRect& viewport) {
+  return sprite.tint.a > 0 && rect.w > 0 && rect.h > 0 && !isOutside(rect, sprite.rotationDegrees, viewport);
+}
+
 }  // namespace
 
 SdlBackend::SdlBackend(const SdlBackendOptions& options) {
@@ -183,6 +199,7 @@ void SdlBackend::present(const DrawList& frame) {
   SDL_RenderFillRect(renderer_, &clip);
   SDL_RenderSetClipRect(renderer_, &clip);
 
+  rasteriseFramePictures(frame, view);
   drawSprites(frame, view);
   drawUi(frame, view);
 
@@ -194,12 +211,30 @@ void SdlBackend::present(const DrawList& frame) {
   SDL_RenderPresent(renderer_);
 }
 
+// Every picture the frame shows is named to the cache first, so whatever it lacks is rasterised
+// in one go, on several threads, before anything is drawn.
+void SdlBackend::rasteriseFramePictures(const DrawList& frame, const ViewTransform& view) {
+  for (const SpriteDraw& sprite : frame.sprites) {
+    const PixelRect rect = view.worldRect(sprite.rect);
+    if (sprite.picture.empty() || !isDrawnSprite(sprite, rect, view.viewport())) continue;
+    pictures_->want(sprite.picture, rect.w, rect.h, shownPart(rect, sprite.rotationDegrees, sprite.flipX, view.viewport()));
+  }
+  for (const UiDraw& element : frame.ui) {
+    if (element.kind != UiDraw::Kind::Image || element.picture.empty() || element.color.a <= 0 || element.fill <= 0) continue;
+    const PixelRect rect = view.canvasRect(element.rect);
+    pictures_->want(element.picture, rect.w, rect.h);
+  }
+  pictures_->rasteriseWanted();
+}
+
 void SdlBackend::drawSprites(const DrawList& frame, const ViewTransform& view) {
   for (const SpriteDraw& sprite : frame.sprites) {
-    if (sprite.tint.a <= 0) continue;
     const PixelRect rect = view.worldRect(sprite.rect);
-    if (rect.w <= 0 || rect.h <= 0 || isOutside(rect, sprite.rotationDegrees, view.viewport())) continue;
-    SDL_Texture* texture = sprite.picture.empty() ? nullptr : pictures_->texture(sprite.picture, rect.w, rect.h);
+    if (!isDrawnSprite(sprite, rect, view.viewport())) continue;
+    SDL_Texture* texture =
+        sprite.picture.empty() ? nullptr
+                               : pictures_->texture(sprite.picture, rect.w, rect.h,
+                                                    shownPart(rect, sprite.rotationDegrees, sprite.flipX, view.viewport()));
     if (texture == nullptr) {
       painter_->fillRect(rect, sprite.tint, sprite.rotationDegrees);
       continue;

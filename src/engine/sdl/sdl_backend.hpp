@@ -73,6 +73,7 @@ class SdlBackend final : public Backend {
   void refreshSizes();
   void ensureFrameTarget();
   void dropTextures();
+  void rasteriseFramePictures(const DrawList& frame, const ViewTransform& view);
   void drawSprites(const DrawList& frame, const ViewTransform& view);
   void drawUi(const DrawList& frame, const ViewTransform& view);
   void drawUiImage(const UiDraw& element, const ViewTransform& view);
