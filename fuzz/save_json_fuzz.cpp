@@ -10,23 +10,23 @@
 #include "save/save_json_reader.hpp"
 #include "save/save_json_writer.hpp"
 #include "save/save_load_error.hpp"
-#include "fuzz_records.hpp"
+#include "save/test_records.hpp"
 
 namespace {
 
 void readRecordAndCheckRoundTrip(const nlohmann::json& parsed) {
-  fuzzing::Everything record;
+  savetest::Everything record;
   game::SaveJsonReader::readInto(parsed, record);
   const std::string text = game::SaveJsonWriter::toText(record);
-  fuzzing::Everything again;
+  savetest::Everything again;
   game::SaveJsonReader::readInto(game::SaveJsonReader::parse(text), again);
   if (game::SaveJsonWriter::toText(again) != text) std::abort();
 }
 
 void readListOfRecords(const nlohmann::json& parsed) {
   for (std::size_t i = 0; i < 80; ++i) {
-    fuzzing::Slot slot;
-    game::SaveJsonReader::readElementInto(parsed, i, slot);
+    savetest::Duck duck;
+    game::SaveJsonReader::readElementInto(parsed, i, duck);
   }
 }
 

@@ -3,12 +3,12 @@
 #include <fmt/format.h>
 
 #include "common/farm_state.hpp"
+#include "common/page_parts.hpp"
 #include "ducks/burst_effect.hpp"
 #include "ducks/house.hpp"
 #include "ducks/house_level.hpp"
 #include "ducks/house_up_effect.hpp"
 #include "ducks/money.hpp"
-#include "ducks/page_parts.hpp"
 #include "engine/anim/tween.hpp"
 #include "engine/audio/sound.hpp"
 #include "engine/collision/collider.hpp"
@@ -63,12 +63,7 @@ void buildDisplay(engine::GameObject& window, house& coinHouse) {
   coinHouse.maxcoin = &addText(window, "maxcoin", "", 64, {360, 100}, {330, 96}, {0.5f, 0.4f, 0.3f, 1});
   addText(window, "slash", "/", 64, {60, 100}, {160, 96}, {0.5f, 0.4f, 0.3f, 1});
 
-  engine::GameObject& gauge = engine::createWidget(window, "coinSlider", {1100, 70}, {0, -40});
-  auto& slider = gauge.addComponent<engine::Slider>();
-  slider.interactable = false;
-  slider.backgroundPicture = "ui/slider_track";
-  slider.fillPicture = "ui/slider_fill";
-  coinHouse.coinSlider = &slider;
+  coinHouse.coinSlider = &pageparts::addGauge(window, "coinSlider", {1100, 70}, {0, -40});
 }
 
 void buildConfirmation(engine::GameObject& window, house& coinHouse, HousePanel& panel) {
@@ -98,13 +93,12 @@ void buildControls(engine::GameObject& window, house& coinHouse, HousePanel& pan
   collect.addAction([target] { target->coinClick(); });
   engine::Button& upgrade = addButton(window, "upgrade", "업그레이드", {460, 150}, {270, -250});
   upgrade.addAction([target] { target->upgradebutton(); });
-  engine::GameObject& closeWidget =
-      engine::createWidget(window, "close", {130, 130}, {kWindowSize.x / 2 - 70, kWindowSize.y / 2 - 70});
-  closeWidget.addComponent<engine::Image>("ui/close");
-  closeWidget.addComponent<engine::Button>().addAction([target] { target->invokeClickX(); });
+  engine::Button& close = pageparts::addPictureButton(
+      window, "close", "ui/close", {130, 130}, {kWindowSize.x / 2 - 70, kWindowSize.y / 2 - 70});
+  close.addAction([target] { target->invokeClickX(); });
   panel.collect = &collect.gameObject();
   panel.upgrade = &upgrade.gameObject();
-  panel.close = &closeWidget;
+  panel.close = &close.gameObject();
 }
 
 // A duck probes a short way past the point its walk would end on. Four small posts just around

@@ -2,10 +2,10 @@
 
 #include <string>
 
+#include "common/page_parts.hpp"
 #include "ducks/feeding.hpp"
 #include "ducks/gem.hpp"
 #include "ducks/money.hpp"
-#include "ducks/page_parts.hpp"
 #include "engine/scene/game_object.hpp"
 #include "engine/scene/scene.hpp"
 #include "engine/ui/canvas.hpp"
@@ -29,7 +29,7 @@ Pill addPill(engine::GameObject& hudRoot, const char* name, const char* title, c
   const engine::Vec2 at{kFirstPillX + kPillGap * static_cast<float>(column), kPillTop};
   engine::GameObject& holder = engine::createWidget(hudRoot, name, kPillSize, at);
   auto& face = holder.addComponent<engine::Panel>();
-  face.color = {1.0f, 0.97f, 0.88f, 0.92f};
+  face.color = palette::withAlpha(palette::cream, 0.92f);
   face.raycastTarget = false;  // the counters only show; touches go on to the field
   const float left = -kPillSize.x / 2;
   pageparts::addPicture(holder, "icon", icon, {112, 112}, {left + 66, 0}).raycastTarget = false;

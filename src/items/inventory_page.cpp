@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <string>
 
+#include "common/page_parts.hpp"
 #include "engine/audio/sound.hpp"
 #include "engine/scene/game_object.hpp"
 #include "engine/scene/scene.hpp"
@@ -20,8 +21,8 @@
 namespace game {
 namespace {
 
-constexpr engine::Color kInk{0.30f, 0.20f, 0.12f, 1};
-constexpr engine::Color kPanelCream{1.0f, 0.97f, 0.88f, 1};
+using pageparts::addPictureButton;
+using pageparts::addText;
 
 // Canvas layout (2560 x 1440, origin at the centre).
 constexpr engine::Vec2 kSlotSize{160, 160};
@@ -37,14 +38,6 @@ constexpr engine::Vec2 kButtonCentre{640, -600};
 constexpr float kCountFont = 34;
 constexpr float kCountLift = -56;  // the count sits in the slot's lower part, under the icon
 
-engine::Text& addText(engine::GameObject& parent, std::string name, const std::string& value,
-                      float size, engine::Vec2 box, engine::Vec2 at) {
-  engine::GameObject& widget = engine::createWidget(parent, std::move(name), box, at);
-  auto& text = widget.addComponent<engine::Text>(value, size);
-  text.color = kInk;
-  return text;
-}
-
 engine::Sound& addSound(engine::GameObject& holder, const char* clip) {
   return holder.addComponent<engine::Sound>(clip);
 }
@@ -52,9 +45,8 @@ engine::Sound& addSound(engine::GameObject& holder, const char* clip) {
 // A slot face with its button and its count label as child 0.
 engine::GameObject& addSlotFace(engine::GameObject& parent, std::string name, engine::Vec2 at,
                                 engine::Text*& count) {
-  engine::GameObject& face = engine::createWidget(parent, std::move(name), kSlotSize, at);
-  face.addComponent<engine::Image>("ui/slot");
-  face.addComponent<engine::Button>();
+  engine::GameObject& face =
+      addPictureButton(parent, std::move(name), "ui/slot", kSlotSize, at).gameObject();
   count = &addText(face, "Texttmp", "x0", kCountFont, {kSlotSize.x, 44}, {0, kCountLift});
   return face;
 }
@@ -131,18 +123,15 @@ void buildFrames(InventoryPage& page) {
 
 void buildPanelDressing(InventoryPage& page) {
   addText(*page.panel, "title", "인벤토리", 60, {600, 90}, {0, kPanelSize.y / 2 - 70});
-  engine::GameObject& close = engine::createWidget(
-      *page.panel, "close", {128, 128}, {kPanelSize.x / 2 - 70, kPanelSize.y / 2 - 70});
-  close.addComponent<engine::Image>("ui/close");
-  page.closeButton = &close.addComponent<engine::Button>();
+  page.closeButton = &addPictureButton(*page.panel, "close", "ui/close", {128, 128},
+                                       {kPanelSize.x / 2 - 70, kPanelSize.y / 2 - 70});
   Inven_director* director = page.director;
   page.closeButton->addAction([director] { director->invokeClickX(); });
 }
 
 void buildButton(InventoryPage& page, engine::GameObject& hud, rayCamera& dispatcher) {
-  engine::GameObject& button = engine::createWidget(hud, "Inven_director", kButtonSize, kButtonCentre);
-  button.addComponent<engine::Image>("ui/button");
-  page.button = &button.addComponent<engine::Button>();
+  page.button = &addPictureButton(hud, "Inven_director", "ui/button", kButtonSize, kButtonCentre);
+  engine::GameObject& button = page.button->gameObject();
   addText(button, "label", "가방", 64, kButtonSize, {0, 6});
   Inven_director& director = button.addComponent<Inven_director>();
   director.Inventory = page.panel;
@@ -160,7 +149,7 @@ InventoryPage buildInventoryPage(engine::GameObject& hud, engine::GameObject& pa
   InventoryPage page;
   // The sounds live on the always-shown quick bar, so a choice made there is heard.
   page.quickBar = &engine::createWidget(hud, "quickBar", kQuickBarSize, kQuickBarCentre);
-  page.quickBar->addComponent<engine::Panel>().color = {kPanelCream.r, kPanelCream.g, kPanelCream.b, 0.85f};
+  page.quickBar->addComponent<engine::Panel>().color = palette::withAlpha(palette::cream, 0.85f);
   page.chooseSound = &addSound(*page.quickBar, "click");
   page.cancelSound = &addSound(*page.quickBar, "close");
 

@@ -25,15 +25,6 @@ engine::Image& addPicture(engine::GameObject& widget, const GameContent& content
   return image;
 }
 
-engine::Text& addLabel(engine::GameObject& parent, std::string name, std::string_view text,
-                       float fontSize, engine::Vec2 size, engine::Vec2 position,
-                       engine::Color colour) {
-  engine::GameObject& holder = engine::createWidget(parent, std::move(name), size, position);
-  auto& label = holder.addComponent<engine::Text>(std::string(text), fontSize);
-  label.color = colour;
-  return label;
-}
-
 engine::Button& addButton(engine::GameObject& parent, const GameContent& content, std::string name,
                           std::string_view label, engine::Vec2 size, engine::Vec2 position) {
   engine::GameObject& face = engine::createWidget(parent, std::move(name), size, position);
@@ -44,7 +35,7 @@ engine::Button& addButton(engine::GameObject& parent, const GameContent& content
     panel.color = palette::duckYellow;
   }
   auto& button = face.addComponent<engine::Button>();
-  addLabel(face, "label", label, size.y * 0.45f, size, {}, palette::ink);
+  pageparts::addText(face, "label", label, size.y * 0.45f, size, {}, palette::ink);
   return button;
 }
 

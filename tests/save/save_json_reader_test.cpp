@@ -38,7 +38,7 @@ TEST(SaveJsonReader, VectorReadsItsComponentsOnly) {
   auto house = SaveJsonReader::read<House>(parsed(
       R"({"housepos":{"x":2.0,"y":0.0,"z":0.0,"normalized":{"x":9.0,"y":9.0,"z":9.0},)"
       R"("magnitude":99.0,"sqrMagnitude":-1.0}})"));
-  EXPECT_EQ(house.housepos, (SaveVec3{2, 0, 0}));
+  EXPECT_EQ(house.housepos, (engine::Vec3{2, 0, 0}));
 }
 
 TEST(SaveJsonReader, ZeroVectorWithoutNormalReadsBack) {

@@ -1,9 +1,13 @@
 #pragma once
-// Records shaped like the game's save records, one of every field kind.
+// The game's own save records under short names, and one test-only record with a field of
+// every kind the save text knows, nesting included.
 #include <cstdint>
 #include <string>
 #include <vector>
 
+#include "save/records/chick_data.hpp"
+#include "save/records/duck_ui_data.hpp"
+#include "save/records/house_data.hpp"
 #include "save/save_record.hpp"
 #include "save/save_time.hpp"
 
@@ -12,50 +16,12 @@ namespace savetest {
 using game::SaveTime;
 using game::SaveVec3;
 
-struct Wallet {
-  std::int32_t money = 0, gem = 0, feed = 0;
-  template <class V>
-  void fields(V& v) {
-    v("money", money);
-    v("gem", gem);
-    v("feed", feed);
-  }
-  friend bool operator==(const Wallet&, const Wallet&) = default;
-};
+using Wallet = game::duckUIdata;
+using House = game::housedata;
+using Duck = game::chickdata;
 
-struct House {
-  std::int32_t houselevel = 0;
-  double totalmoney = 0;
-  SaveVec3 housepos;
-  SaveVec3 houseangle;
-  template <class V>
-  void fields(V& v) {
-    v("houselevel", houselevel);
-    v("totalmoney", totalmoney);
-    v("housepos", housepos);
-    v("houseangle", houseangle);
-  }
-  friend bool operator==(const House&, const House&) = default;
-};
-
-struct Duck {
-  std::int32_t duckcode = 0, ducklevel = 0, nowexp = 0;
-  SaveVec3 chickpos;
-  float fullfeed = 0;
-  bool chickOX = false;
-  template <class V>
-  void fields(V& v) {
-    v("duckcode", duckcode);
-    v("ducklevel", ducklevel);
-    v("nowexp", nowexp);
-    v("chickpos", chickpos);
-    v("fullfeed", fullfeed);
-    v("chickOX", chickOX);
-  }
-  friend bool operator==(const Duck&, const Duck&) = default;
-};
-
-// One field of every kind the save text knows, nesting included.
+// Test-only: every field kind the writer knows in one record, which no game record has, with a
+// vector type of its own standing for an owner that has no engine vector.
 struct Everything {
   std::int32_t small = 0;
   std::int64_t large = 0;

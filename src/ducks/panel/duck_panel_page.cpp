@@ -2,8 +2,8 @@
 
 #include <string>
 
+#include "common/page_parts.hpp"
 #include "ducks/duck_prefab.hpp"
-#include "ducks/page_parts.hpp"
 #include "ducks/panel/backdrop_veil.hpp"
 #include "ducks/panel/background.hpp"
 #include "ducks/panel/duckfeedslider.hpp"
@@ -18,6 +18,7 @@ namespace {
 
 using pageparts::addButton;
 using pageparts::addPicture;
+using pageparts::addStretched;
 using pageparts::addText;
 
 // Canvas layout (2560 x 1440, origin at the centre): the panel fills most of the right half.
@@ -30,21 +31,10 @@ constexpr engine::Vec2 kButtonSize{330, 140};
 constexpr float kCardsY = 250;    // portrait and numbers
 constexpr float kGaugesY = -150;  // food time and experience
 
-engine::GameObject& stretched(engine::GameObject& parent, const char* name) {
-  engine::GameObject& widget = engine::createWidget(parent, name, {0, 0});
-  widget.rect().anchorMin = {0, 0};
-  widget.rect().anchorMax = {1, 1};
-  return widget;
-}
-
 engine::Slider& addGauge(engine::GameObject& parent, const char* name, engine::Vec2 at) {
-  engine::GameObject& widget = engine::createWidget(parent, name, kGaugeSize, at);
-  auto& gauge = widget.addComponent<engine::Slider>();
-  gauge.interactable = false;  // a gauge shows; it is never dragged
-  gauge.backgroundPicture = "ui/slider_track";
-  gauge.fillPicture = "ui/slider_fill";
-  gauge.backgroundColor = {1, 1, 1, 1};  // the pictures carry their own colours
-  gauge.fillColor = {1, 1, 1, 1};
+  engine::Slider& gauge = pageparts::addGauge(parent, name, kGaugeSize, at);
+  gauge.backgroundColor = palette::white;  // the pictures carry their own colours
+  gauge.fillColor = palette::white;
   return gauge;
 }
 
@@ -76,7 +66,7 @@ void addNumbers(DuckPanelPage& page, duckfeedslider& shown) {
   engine::GameObject& panel = *page.panel;
   const float top = kPanelSize.y / 2;
   shown.duckname_t = &addText(panel, "duckname_t", "", 64, {900, 100}, {0, top - 110},
-                              pageparts::kInk);
+                              palette::ink);
   page.ducksprite = &addPicture(panel, "ducksprite", "", {280, 280}, {-330, kCardsY + 5}).gameObject();
   addStatRow(panel, "duckProduce_h_t", "시간당 코인", kCardsY + 120, shown.duckProduce_h_t);
   addStatRow(panel, "duckeat_t", "먹이 사용량", kCardsY + 40, shown.duckeat_t);
@@ -114,12 +104,12 @@ void addControls(DuckPanelPage& page, duckfeedslider& shown) {
 }
 
 void addSellPage(DuckPanelPage& page, duckfeedslider& shown) {
-  engine::GameObject& sellpage = stretched(*page.container, "sellpage");
+  engine::GameObject& sellpage = addStretched(*page.container, "sellpage");
   pageparts::addCover(sellpage, "cover");
   engine::Image& card = addPicture(sellpage, "card", "ui/panel", {1000, 560}, kPanelCentre);
   shown.sellPicture = &card;
   shown.sellQuestion =
-      &addText(card.gameObject(), "question", "", 60, {900, 200}, {0, 90}, pageparts::kInk);
+      &addText(card.gameObject(), "question", "", 60, {900, 200}, {0, 90}, palette::ink);
   page.sellAccept = &addButton(card.gameObject(), "accept", "판매", kButtonSize, {-200, -150});
   page.sellCancel = &addButton(card.gameObject(), "cancel", "취소", kButtonSize, {200, -150});
   page.sellAccept->addAction([&shown] { shown.invokeSellButton(); });
@@ -134,9 +124,9 @@ void addSellPage(DuckPanelPage& page, duckfeedslider& shown) {
 
 DuckPanelPage buildDuckPanelPage(engine::GameObject& pages, feeding* feedUI, money* coins) {
   DuckPanelPage page;
-  page.container = &stretched(pages, "duckUIparent");
+  page.container = &addStretched(pages, "duckUIparent");
 
-  page.backdrop = &stretched(*page.container, "background");
+  page.backdrop = &addStretched(*page.container, "background");
   page.backdrop->setTag("background");
   page.backdrop->addComponent<BackdropVeil>().color = {0, 0, 0, 1};
   page.closer = &page.backdrop->addComponent<background>();

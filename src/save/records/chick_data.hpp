@@ -23,6 +23,7 @@ struct chickdata {
     v("fullfeed", fullfeed);
     v("chickOX", chickOX);
   }
+  friend bool operator==(const chickdata&, const chickdata&) = default;
 };
 
 }  // namespace game

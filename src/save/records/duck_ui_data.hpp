@@ -15,6 +15,7 @@ struct duckUIdata {
     v("gem", gem);
     v("feed", feed);
   }
+  friend bool operator==(const duckUIdata&, const duckUIdata&) = default;
 };
 
 }  // namespace game

@@ -20,6 +20,7 @@ struct housedata {
     v("housepos", housepos);
     v("houseangle", houseangle);
   }
+  friend bool operator==(const housedata&, const housedata&) = default;
 };
 
 }  // namespace game

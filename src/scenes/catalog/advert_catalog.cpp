@@ -1,17 +1,6 @@
 #include "scenes/catalog/advert_catalog.hpp"
 
-#include <fmt/format.h>
-
 namespace game::catalog {
-namespace {
-
-std::string readText(const JsonEntry& e, const char* key) {
-  auto value = e.text(key);
-  if (value.empty()) e.fail(fmt::format("{} must not be empty", key));
-  return value;
-}
-
-}  // namespace
 
 AdvertCatalog loadAdvertCatalog(const nlohmann::json& document) {
   const JsonEntry root(document, kAdvertFile, "document");
@@ -20,11 +9,11 @@ AdvertCatalog loadAdvertCatalog(const nlohmann::json& document) {
   const JsonEntry house(root.object("houseBonus").node(), kAdvertFile, "houseBonus");
   AdvertCatalog c;
   c.chickPotionCode = potion.integer("code");
-  c.chickPotionRewardText = readText(potion, "rewardText");
-  c.gemRewardText = readText(gem, "rewardText");
-  c.gemQuotaFullText = readText(gem, "quotaFullText");
-  c.houseBonusRewardText = readText(house, "rewardText");
-  c.loadingText = readText(root, "loadingText");
+  c.chickPotionRewardText = potion.filledText("rewardText");
+  c.gemRewardText = gem.filledText("rewardText");
+  c.gemQuotaFullText = gem.filledText("quotaFullText");
+  c.houseBonusRewardText = house.filledText("rewardText");
+  c.loadingText = root.filledText("loadingText");
   return c;
 }
 

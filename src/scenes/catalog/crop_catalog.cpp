@@ -1,11 +1,14 @@
 #include "scenes/catalog/crop_catalog.hpp"
 
 #include "scenes/catalog/catalog_error.hpp"
+#include "scenes/catalog/extra_yield.hpp"
 #include "scenes/catalog/fixed_codes.hpp"
 #include "scenes/catalog/item_catalog.hpp"
 #include "scenes/catalog/picture_name.hpp"
 
 #include <fmt/format.h>
+
+#include <tuple>
 
 namespace game::catalog {
 namespace {
@@ -25,18 +28,10 @@ CropKind readCrop(const JsonEntry& e, int position) {
   }
   k.croptime = e.integer("croptime");
   if (k.croptime < 1 || k.croptime > 3) e.fail("croptime must be a growth class from 1 to 3");
-  k.randomnum1 = e.integer("randomnum1");
-  k.randomnum2 = e.integer("randomnum2");
-  if (k.randomnum1 < 0 || k.randomnum2 < k.randomnum1) {
-    e.fail("extra yield bounds must satisfy 0 <= randomnum1 <= randomnum2");
-  }
+  std::tie(k.randomnum1, k.randomnum2) = readExtraBounds(e, "extra yield bounds");
   k.childNum = e.integer("childNum");
   if (k.childNum < 0) e.fail("childNum must not be negative");
-  const auto pictures = e.object("pictures");
-  k.stage1Picture = pictures.text("stage1");
-  k.stage2Picture = pictures.text("stage2");
-  requirePictureName(e.file(), e.entry(), k.stage1Picture);
-  requirePictureName(e.file(), e.entry(), k.stage2Picture);
+  std::tie(k.stage1Picture, k.stage2Picture) = readPicturePair(e, "stage1", "stage2");
   return k;
 }
 

@@ -6,6 +6,8 @@
 
 #include <fmt/format.h>
 
+#include <tuple>
+
 namespace game::catalog {
 namespace {
 
@@ -48,8 +50,7 @@ DuckKind readKind(const JsonEntry& e, int position) {
   if (e.text("group") != groupName(k.group)) {
     e.fail(fmt::format("group must be \"{}\" at position {}", groupName(k.group), position));
   }
-  k.duckname = e.text("duckname");
-  if (k.duckname.empty()) e.fail("duckname must not be empty");
+  k.duckname = e.filledText("duckname");
   k.duckGold_h = e.integer("duckGold_h");
   k.duckLevel = e.integer("duckLevel");
   k.duckprice = e.integer("duckprice");
@@ -70,11 +71,7 @@ DuckKind readKind(const JsonEntry& e, int position) {
   if (k.duckLevel < 1 || k.duckLevel > kLevelCeiling) e.fail("duckLevel must be from 1 to 15");
   if (k.nowexp < 0 || k.nowexp >= k.maxexp) e.fail("nowexp must be from 0 to maxexp - 1");
   if (k.fullfeed < 0 || k.fullfeed > static_cast<float>(k.feed)) e.fail("fullfeed must be from 0 to feed");
-  const auto pictures = e.object("pictures");
-  k.chickPicture = pictures.text("chick");
-  k.grownPicture = pictures.text("grown");
-  requirePictureName(e.file(), e.entry(), k.chickPicture);
-  requirePictureName(e.file(), e.entry(), k.grownPicture);
+  std::tie(k.chickPicture, k.grownPicture) = readPicturePair(e, "chick", "grown");
   const auto sounds = e.object("sounds");
   k.chickSounds = readSounds(sounds, "chick");
   k.duckSounds = readSounds(sounds, "grown");

@@ -9,6 +9,7 @@
 
 #include <array>
 #include <string_view>
+#include <tuple>
 
 namespace game::catalog {
 namespace {
@@ -94,11 +95,7 @@ EggKind readEgg(const JsonEntry& e, const EggIdentity& id) {
   if (k.eggSpawnTimeData < 1 || k.eggSpawnTimeData > kLongestHatchSeconds) {
     e.fail("eggSpawnTimeData must be from 1 to 600 seconds (eggs only count down while the game runs)");
   }
-  const auto pictures = e.object("pictures");
-  k.waitingPicture = pictures.text("waiting");
-  k.readyPicture = pictures.text("ready");
-  requirePictureName(e.file(), e.entry(), k.waitingPicture);
-  requirePictureName(e.file(), e.entry(), k.readyPicture);
+  std::tie(k.waitingPicture, k.readyPicture) = readPicturePair(e, "waiting", "ready");
   readOdds(e, k);
   checkOutcomes(e, k);
   return k;
@@ -114,11 +111,7 @@ TutorialEgg readTutorialEgg(const JsonEntry& e) {
   if (t.eggSpawnTimeData < 1 || t.eggSpawnTimeData > kLongestHatchSeconds) {
     e.fail("eggSpawnTimeData must be from 1 to 600 seconds");
   }
-  const auto pictures = e.object("pictures");
-  t.waitingPicture = pictures.text("waiting");
-  t.readyPicture = pictures.text("ready");
-  requirePictureName(e.file(), e.entry(), t.waitingPicture);
-  requirePictureName(e.file(), e.entry(), t.readyPicture);
+  std::tie(t.waitingPicture, t.readyPicture) = readPicturePair(e, "waiting", "ready");
   return t;
 }
 

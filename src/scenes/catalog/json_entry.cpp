@@ -63,6 +63,12 @@ std::string JsonEntry::text(std::string_view key) const {
   return value.get<std::string>();
 }
 
+std::string JsonEntry::filledText(std::string_view key) const {
+  std::string value = text(key);
+  if (value.empty()) fail(fmt::format("{} must not be empty", key));
+  return value;
+}
+
 std::vector<int> JsonEntry::integers(std::string_view key) const {
   const auto& value = field(key);
   if (!value.is_array()) fail(fmt::format("field \"{}\" must be a list of whole numbers", key));

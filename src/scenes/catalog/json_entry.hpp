@@ -24,6 +24,8 @@ class JsonEntry {
   float number(std::string_view key) const;
   bool flag(std::string_view key) const;
   std::string text(std::string_view key) const;
+  // A text the entry may not leave empty.
+  std::string filledText(std::string_view key) const;
   std::vector<int> integers(std::string_view key) const;
   Rgba colour(std::string_view key) const;
   // A pair of integers written as [a, b] (lattice cells, footprints, draw ranges).

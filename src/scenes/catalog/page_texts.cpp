@@ -1,7 +1,5 @@
 #include "scenes/catalog/page_texts.hpp"
 
-#include <fmt/format.h>
-
 #include <utility>
 
 namespace game::catalog {
@@ -31,8 +29,7 @@ PageTexts loadPageTexts(const nlohmann::json& document) {
       {"loadingText", &t.loadingText},
   };
   for (const auto& [key, target] : fields) {
-    *target = e.text(key);
-    if (target->empty()) e.fail(fmt::format("{} must not be empty", key));
+    *target = e.filledText(key);
   }
   return t;
 }

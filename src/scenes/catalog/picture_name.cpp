@@ -25,6 +25,15 @@ bool isWellFormedPictureName(const std::string& name) {
   return true;
 }
 
+std::pair<std::string, std::string> readPicturePair(const JsonEntry& e, std::string_view first,
+                                                    std::string_view second) {
+  const JsonEntry pictures = e.object("pictures");
+  std::pair<std::string, std::string> names{pictures.text(first), pictures.text(second)};
+  requirePictureName(e.file(), e.entry(), names.first);
+  requirePictureName(e.file(), e.entry(), names.second);
+  return names;
+}
+
 void requirePictureName(const std::string& file, const std::string& entry, const std::string& name) {
   if (!isWellFormedPictureName(name)) {
     throw CatalogError(file, entry,

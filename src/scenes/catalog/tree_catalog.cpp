@@ -1,9 +1,12 @@
 #include "scenes/catalog/tree_catalog.hpp"
 
 #include "scenes/catalog/catalog_error.hpp"
+#include "scenes/catalog/extra_yield.hpp"
 #include "scenes/catalog/picture_name.hpp"
 
 #include <fmt/format.h>
+
+#include <tuple>
 
 namespace game::catalog {
 namespace {
@@ -19,18 +22,10 @@ TreeKind readTree(const JsonEntry& e) {
   // A new tree counts down from its template's time; anything else would make the first crop
   // of fruit come sooner or later than every later one.
   if (k.time != k.timedata) e.fail("time must equal timedata");
-  k.randomnum1 = e.integer("randomnum1");
-  k.randomnum2 = e.integer("randomnum2");
-  if (k.randomnum1 < 0 || k.randomnum2 < k.randomnum1) {
-    e.fail("extra fruit bounds must satisfy 0 <= randomnum1 <= randomnum2");
-  }
+  std::tie(k.randomnum1, k.randomnum2) = readExtraBounds(e, "extra fruit bounds");
   k.childNum = e.integer("childNum");
   if (k.childNum < 1) e.fail("childNum must be at least 1 (the tree picture itself)");
-  const auto pictures = e.object("pictures");
-  k.barePicture = pictures.text("bare");
-  k.fruitPicture = pictures.text("fruit");
-  requirePictureName(e.file(), e.entry(), k.barePicture);
-  requirePictureName(e.file(), e.entry(), k.fruitPicture);
+  std::tie(k.barePicture, k.fruitPicture) = readPicturePair(e, "bare", "fruit");
   return k;
 }
 

@@ -23,7 +23,7 @@ engine::GameObject& buildGuidePage(FarmScene& farm, engine::Button*& confirm) {
   addPicture(panel, content, "ui/panel", palette::cream);
   engine::GameObject& duck = engine::createWidget(panel, "duck", {280, 280}, {0, 230});
   addPicture(duck, content, "ducks/duck01_grown", palette::duckYellow);
-  addLabel(panel, "text", content.pages.firstGuide, 64, {1450, 330}, {0, -40});
+  pageparts::addText(panel, "text", content.pages.firstGuide, 64, {1450, 330}, {0, -40});
   confirm = &addButton(panel, content, "confirm", "확인", {440, 140}, {0, -320});
   page.setActive(false);
   return page;

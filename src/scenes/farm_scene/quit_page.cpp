@@ -22,7 +22,7 @@ void buildGameQuit(FarmScene& farm) {
   page.addComponent<engine::Image>().color = palette::shade;
   engine::GameObject& panel = engine::createWidget(page, "panel", {1200, 640});
   addPicture(panel, content, "ui/panel", palette::cream);
-  addLabel(panel, "text", content.pages.quitQuestion, 72, {1100, 200}, {0, 110});
+  pageparts::addText(panel, "text", content.pages.quitQuestion, 72, {1100, 200}, {0, 110});
   auto& quit = addButton(panel, content, "quit", "종료", {400, 140}, {-240, -170});
   auto& back = addButton(panel, content, "back", "취소", {400, 140}, {240, -170});
   quit.addAction([&quitter] { quitter.quit(); });

@@ -38,8 +38,10 @@ void buildTitle(engine::GameObject& canvas, const GameContent& content) {
     logo.addComponent<engine::Image>("ui/title_logo");
     return;
   }
-  addLabel(canvas, "titleShadow", "오리섬", kTitleSize, {1400, 360}, {10, 310}, palette::ink);
-  addLabel(canvas, "title", "오리섬", kTitleSize, {1400, 360}, {0, 320}, palette::cream);
+  pageparts::addText(canvas, "titleShadow", "오리섬", kTitleSize, {1400, 360}, {10, 310},
+                     palette::ink);
+  pageparts::addText(canvas, "title", "오리섬", kTitleSize, {1400, 360}, {0, 320},
+                     palette::cream);
 }
 
 void buildDuck(engine::GameObject& canvas, const GameContent& content) {
@@ -71,12 +73,13 @@ LoadingPage buildLoadingScene(engine::Scene& scene, const GameContent& content) 
   buildTitle(canvas, content);
   buildDuck(canvas, content);
 
-  page.starttext = &addLabel(canvas, "starttext", content.pages.startText, kPromptSize,
-                             {2000, 140}, {0, kPromptY}, palette::ink);
+  page.starttext = &pageparts::addText(canvas, "starttext", content.pages.startText,
+                                       kPromptSize, {2000, 140}, {0, kPromptY}, palette::ink);
   page.starttext->setOpacity(0);  // the first blink makes it opaque
 
-  page.Loading = &addLabel(canvas, "Loading", content.pages.loadingText, kPromptSize * 0.8f,
-                           {2000, 120}, {0, kLoadingY}, palette::ink);
+  page.Loading = &pageparts::addText(canvas, "Loading", content.pages.loadingText,
+                                     kPromptSize * 0.8f, {2000, 120}, {0, kLoadingY},
+                                     palette::ink);
   page.progressBar = &buildProgressBar(page.Loading->gameObject(), content);
   page.Loading->gameObject().setActive(false);
 

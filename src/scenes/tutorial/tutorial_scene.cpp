@@ -26,8 +26,8 @@ TutorialPage buildTutorialScene(engine::Scene& scene, const GameContent& content
   built.page = &page;
   engine::GameObject& duck = engine::createWidget(page, "duck", {300, 300}, {0, 190});
   addPicture(duck, content, "ducks/duck01_chick", palette::duckYellow);
-  addLabel(page, "text", "튜토리얼은 곧 준비돼요!", 84, {1400, 140}, {0, -20});
-  addLabel(page, "subtext", "먼저 농장을 둘러보세요.", 56, {1400, 100}, {0, -130});
+  pageparts::addText(page, "text", "튜토리얼은 곧 준비돼요!", 84, {1400, 140}, {0, -20});
+  pageparts::addText(page, "subtext", "먼저 농장을 둘러보세요.", 56, {1400, 100}, {0, -130});
   built.farmButton = &addButton(page, content, "farmButton", "농장으로 가기", {560, 150},
                                 {0, -300});
 
