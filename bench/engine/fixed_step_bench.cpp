@@ -8,6 +8,7 @@
 #include <new>
 #include <string>
 #include <unistd.h>
+#include <vector>
 
 #include "engine/engine.hpp"
 #include "support/alloc_counter.hpp"
@@ -118,6 +119,54 @@ void frameWithSprites(benchmark::State& state) {
 }
 
 BENCHMARK(frameWithSprites)->Arg(1000);
+
+// The interface side of a frame: painting three canvases of nested widgets, a hit test and the
+// frame of a deep widget, the way a frame with a finger down asks for them.
+void interfacePaintAndHitTest(benchmark::State& state) {
+  const int rows = static_cast<int>(state.range(0));
+  BenchFolder folder;
+  engine::HeadlessBackend backend;
+  engine::GameOptions options;
+  options.dataDir = folder.path;
+  engine::Game game(backend, options);
+  engine::Scene& scene = game.makeActiveScene("bench");
+  engine::GameObject* deepest = nullptr;
+  for (int c = 0; c < 3; ++c) {
+    engine::GameObject& canvas = engine::createCanvas(scene, "canvas" + std::to_string(c), 10 - 3 * c);
+    for (int i = 0; i < rows; ++i) {
+      engine::GameObject& row = engine::createWidget(canvas, "row", {400, 60},
+                                                     {0, static_cast<float>(i * 70 - rows * 35)});
+      row.addComponent<engine::Image>("ui/row");
+      engine::GameObject& label = engine::createWidget(row, "label", {300, 50});
+      label.addComponent<engine::Text>("label", 30);
+      engine::GameObject& button = engine::createWidget(label, "button", {80, 50}, {150, 0});
+      button.addComponent<engine::Image>("ui/button");
+      button.addComponent<engine::Button>();
+      deepest = &button;
+    }
+  }
+  engine::UiSystem& ui = scene.ui();
+  std::vector<engine::UiDraw> draws;
+  for (int i = 0; i < 3; ++i) {
+    draws.clear();
+    ui.collectDraw(draws);
+  }
+
+  const long long before = bench::allocationCount();
+  int n = 0;
+  for (auto _ : state) {
+    draws.clear();
+    ui.collectDraw(draws);
+    benchmark::DoNotOptimize(ui.hitTest({static_cast<float>(n++ % 400 - 200), 0}));
+    engine::UiFrame frame;
+    benchmark::DoNotOptimize(ui.frameOf(*deepest, frame));
+  }
+  const long long made = bench::allocationCount() - before;
+  state.counters["allocs_per_frame"] = static_cast<double>(made) / static_cast<double>(state.iterations());
+  state.counters["draws"] = static_cast<double>(draws.size());
+}
+
+BENCHMARK(interfacePaintAndHitTest)->Arg(20);
 
 }  // namespace
 

@@ -65,4 +65,29 @@ TEST(StepAllocationTest, ASettledWorldStepsAndQueriesWithoutAllocating) {
   EXPECT_FALSE(world.events().empty());
 }
 
+TEST(StepAllocationTest, OverlapsStartingInAWarmWorldDoNotAllocate) {
+  // The world has stepped, but never with an overlap: the first ones must not grow any set.
+  PhysicsWorld world;
+  std::vector<BodyId> sensors;
+  for (int i = 0; i < 12; ++i) {
+    const Vec2 at{static_cast<float>(i) * 3.0f, 0};
+    world.addShape(world.createBody(nullptr, at, 0, false), box({1, 1}));
+    const BodyId sensor = world.createBody(nullptr, {at.x, 10}, 0, false);
+    world.addShape(sensor, asSensor(circle(0.6f)));
+    sensors.push_back(sensor);
+  }
+  for (int tick = 0; tick < 3; ++tick) world.step(0.02f);
+  ASSERT_TRUE(world.events().empty());
+
+  allocations = 0;
+  counting = true;
+  for (std::size_t i = 0; i < sensors.size(); ++i)
+    world.setTransform(sensors[i], {static_cast<float>(i) * 3.0f, 0}, 0);
+  world.step(0.02f);
+  counting = false;
+
+  EXPECT_EQ(world.events().size(), sensors.size());
+  EXPECT_EQ(allocations.load(), 0);
+}
+
 }  // namespace

@@ -54,6 +54,7 @@ class Collider : public Component {
   void destroyBody();
   void sync();
   std::uint32_t body_ = 0;
+  bool bodyIsSensor_ = false;  // what the live body was built as, for the scene's bookkeeping
   Vec3 syncedPosition_{};
   float syncedAngle_ = 0;
   Vec3 syncedScale_{1, 1, 1};

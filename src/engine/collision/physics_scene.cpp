@@ -1,6 +1,7 @@
 #include "engine/collision/physics_scene.hpp"
 
 #include <algorithm>
+#include <functional>
 
 #include "engine/physics/physics_world.hpp"
 #include "engine/scene/game_object.hpp"
@@ -9,39 +10,66 @@
 namespace engine {
 namespace {
 constexpr int kEnter = 0, kStay = 1, kExit = 2;
-}
+
+// Room kept in the overlap lists for every sensor body: a walker touches a few tiles, a
+// neighbour or two and a building, so a new overlap rarely has to grow a list mid-step.
+constexpr std::size_t kPairsPerSensor = 8;
+constexpr std::size_t kSpareOverlaps = 32;
+}  // namespace
 
 PhysicsScene::PhysicsScene(Scene& scene) : scene_(scene), world_(std::make_unique<physics::PhysicsWorld>()) {
-  overlaps_.reserve(64);
-  scratch_.reserve(64);
+  reserveForSensors();
 }
 
 PhysicsScene::~PhysicsScene() = default;
 
 void PhysicsScene::add(Collider& collider) {
-  if (std::find(colliders_.begin(), colliders_.end(), &collider) == colliders_.end())
-    colliders_.push_back(&collider);
+  if (std::find(colliders_.begin(), colliders_.end(), &collider) != colliders_.end()) return;
+  colliders_.push_back(&collider);
+  sortedCollidersStale_ = true;
+  ++membershipChanges_;
 }
 
 void PhysicsScene::remove(Collider& collider) {
   // The partners hear the end of every overlap while this collider still exists.
+  auto involves = [&](const Overlap& o) { return o.sensor == &collider || o.other == &collider; };
   std::vector<Overlap> ending;
   for (const Overlap& o : overlaps_)
-    if (o.sensor == &collider || o.other == &collider) ending.push_back(o);
-  std::erase_if(overlaps_, [&](const Overlap& o) { return o.sensor == &collider || o.other == &collider; });
+    if (involves(o)) ending.push_back(o);
+  std::erase_if(overlaps_, involves);
+  std::erase_if(sortedOverlaps_, involves);
   for (const Overlap& o : ending) deliver(kExit, *o.sensor, *o.other);
-  std::erase(colliders_, &collider);
+  if (std::erase(colliders_, &collider) > 0) {
+    sortedCollidersStale_ = true;
+    ++membershipChanges_;
+  }
 }
 
 void PhysicsScene::bodyCreated(Collider& collider) {
   const std::uint32_t id = collider.bodyId();
   if (byBody_.size() <= id) byBody_.resize(id + 1, nullptr);
   byBody_[id] = &collider;
+  collider.bodyIsSensor_ = collider.isTrigger;
+  if (collider.bodyIsSensor_) {
+    ++sensorBodies_;
+    reserveForSensors();
+  }
 }
 
 void PhysicsScene::bodyDestroyed(Collider& collider) {
   const std::uint32_t id = collider.bodyId();
   if (id < byBody_.size()) byBody_[id] = nullptr;
+  if (collider.bodyIsSensor_) --sensorBodies_;
+  collider.bodyIsSensor_ = false;
+}
+
+void PhysicsScene::reserveForSensors() {
+  const std::size_t pairs = sensorBodies_ * kPairsPerSensor + kSpareOverlaps;
+  overlaps_.reserve(pairs);
+  sortedOverlaps_.reserve(pairs);
+  current_.reserve(pairs);
+  sortedCurrent_.reserve(pairs);
+  pendingCalls_.reserve(2 * pairs);  // every pair now, plus the Exits of pairs just ended
 }
 
 Collider* PhysicsScene::colliderOf(std::uint32_t body) const {
@@ -57,37 +85,71 @@ void PhysicsScene::syncAll() {
   // A rebuilt body bumps nothing of the transforms, so the epoch read above stays valid.
 }
 
+bool PhysicsScene::before(const Overlap& a, const Overlap& b) {
+  const std::less<const Collider*> less;
+  if (a.sensor != b.sensor) return less(a.sensor, b.sensor);
+  return less(a.other, b.other);
+}
+
+bool PhysicsScene::contains(const std::vector<Overlap>& sorted, const Overlap& pair) {
+  return std::binary_search(sorted.begin(), sorted.end(), pair, &PhysicsScene::before);
+}
+
 void PhysicsScene::step(float dt) {
   syncAll();
   world_->step(dt);
+  collectCurrentOverlaps();
+  queueCalls();
+  overlaps_.swap(current_);
+  sortedOverlaps_.swap(sortedCurrent_);
+  deliverQueuedCalls();
+}
+
+void PhysicsScene::collectCurrentOverlaps() {
   // The overlaps going on now, from the world's Enter and Stay reports; anything we knew of
   // that is not among them has ended. Deriving it this way also covers rebuilt bodies.
-  scratch_.clear();
+  current_.clear();
   for (const physics::TriggerEvent& e : world_->events()) {
     if (e.phase == physics::TriggerPhase::Exit) continue;
     Collider* sensor = colliderOf(e.sensorBody);
     Collider* other = colliderOf(e.otherBody);
     if (!sensor || !other || sensor == other) continue;
-    scratch_.push_back({sensor, other});
+    current_.push_back({sensor, other});
   }
-  auto same = [](const Overlap& a, const Overlap& b) { return a.sensor == b.sensor && a.other == b.other; };
-  auto contains = [&](const std::vector<Overlap>& list, const Overlap& o) {
-    return std::any_of(list.begin(), list.end(), [&](const Overlap& x) { return same(x, o); });
-  };
-  // Copy the pairs out before calling game code, which may add or remove colliders.
+  sortedCurrent_.assign(current_.begin(), current_.end());
+  std::sort(sortedCurrent_.begin(), sortedCurrent_.end(), &PhysicsScene::before);
+}
+
+void PhysicsScene::queueCalls() {
+  // Copy the pairs out before calling game code, which may add or remove colliders. Exits come
+  // first in last step's order, then this step's pairs in the world's order.
   pendingCalls_.clear();
   for (const Overlap& o : overlaps_)
-    if (!contains(scratch_, o)) pendingCalls_.push_back({kExit, o});
-  for (const Overlap& o : scratch_)
-    pendingCalls_.push_back({contains(overlaps_, o) ? kStay : kEnter, o});
-  overlaps_.swap(scratch_);
+    if (!contains(sortedCurrent_, o)) pendingCalls_.push_back({kExit, o});
+  for (const Overlap& o : current_)
+    pendingCalls_.push_back({contains(sortedOverlaps_, o) ? kStay : kEnter, o});
+}
+
+void PhysicsScene::deliverQueuedCalls() {
+  // Every queued pair is of colliders in the scene: live bodies belong to added colliders, and
+  // remove() takes a collider's pairs out of the last step's list. So only a change during the
+  // calls can leave a pair with a collider that went away.
+  const std::uint64_t membershipWhenQueued = membershipChanges_;
   for (const PendingCall& call : pendingCalls_) {
-    // Skip pairs whose collider went away during an earlier call of this step.
-    const bool sensorAlive = std::find(colliders_.begin(), colliders_.end(), call.pair.sensor) != colliders_.end();
-    const bool otherAlive = std::find(colliders_.begin(), colliders_.end(), call.pair.other) != colliders_.end();
-    if (!sensorAlive || !otherAlive) continue;
+    const bool unchanged = membershipChanges_ == membershipWhenQueued;
+    if (!unchanged && (!isMember(call.pair.sensor) || !isMember(call.pair.other))) continue;
     deliver(call.phase, *call.pair.sensor, *call.pair.other);
   }
+}
+
+bool PhysicsScene::isMember(const Collider* collider) {
+  if (sortedCollidersStale_) {
+    sortedColliders_.assign(colliders_.begin(), colliders_.end());
+    std::sort(sortedColliders_.begin(), sortedColliders_.end(), std::less<const Collider*>());
+    sortedCollidersStale_ = false;
+  }
+  return std::binary_search(sortedColliders_.begin(), sortedColliders_.end(), collider,
+                            std::less<const Collider*>());
 }
 
 void PhysicsScene::deliver(int phase, Collider& sensor, Collider& other) {

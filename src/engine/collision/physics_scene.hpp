@@ -43,27 +43,41 @@ class PhysicsScene {
   void bodyDestroyed(Collider& collider);
 
  private:
-  std::vector<physics::RayHit> worldHits_;
-  std::vector<ColliderHit> hits_;
   struct Overlap {
     Collider* sensor;
     Collider* other;
   };
+  struct PendingCall {
+    int phase;
+    Overlap pair;
+  };
+  // Orders pairs by address, the order the lookups below binary-search in.
+  static bool before(const Overlap& a, const Overlap& b);
+  static bool contains(const std::vector<Overlap>& sorted, const Overlap& pair);
+  void collectCurrentOverlaps();
+  void queueCalls();
+  void deliverQueuedCalls();
+  bool isMember(const Collider* collider);
+  void reserveForSensors();
   void deliver(int phase, Collider& sensor, Collider& other);
   void deliverTo(GameObject& object, int phase, Collider& other);
   Collider* colliderOf(std::uint32_t body) const;
 
   Scene& scene_;
   std::unique_ptr<physics::PhysicsWorld> world_;
+  std::vector<physics::RayHit> worldHits_;
+  std::vector<ColliderHit> hits_;
   std::vector<Collider*> colliders_;
+  std::vector<const Collider*> sortedColliders_;  // colliders_ by address, rebuilt when stale
+  bool sortedCollidersStale_ = true;
+  std::uint64_t membershipChanges_ = 0;  // bumped by add and remove
   std::vector<Collider*> byBody_;  // index = body id; ids are never reused
+  std::size_t sensorBodies_ = 0;
   std::uint64_t syncedEpoch_ = 0;
-  std::vector<Overlap> overlaps_;
-  std::vector<Overlap> scratch_;
-  struct PendingCall {
-    int phase;
-    Overlap pair;
-  };
+  // The overlaps of the last step in the order the world reported them, and the same pairs by
+  // address; `current_`/`sortedCurrent_` are this step's, swapped in once compared.
+  std::vector<Overlap> overlaps_, sortedOverlaps_;
+  std::vector<Overlap> current_, sortedCurrent_;
   std::vector<PendingCall> pendingCalls_;
 };
 

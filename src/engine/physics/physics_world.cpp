@@ -5,6 +5,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "engine/physics/body_motion.hpp"
 #include "engine/physics/contact_blocker.hpp"
 #include "engine/physics/fixture_tag.hpp"
 #include "engine/physics/point_query.hpp"
@@ -18,6 +19,10 @@ namespace {
 
 constexpr int kVelocityIterations = 8;
 constexpr int kPositionIterations = 3;
+// Room kept in the overlap sets for every sensor shape: a walker on the lattice touches a few
+// tiles, a neighbour or two and a building, so a new overlap rarely has to grow a set mid-step.
+constexpr std::size_t kPairsPerSensor = 8;
+constexpr std::size_t kSpareOverlaps = 32;
 
 float toRadians(float degrees) { return degrees * std::numbers::pi_v<float> / 180.0f; }
 
@@ -27,6 +32,7 @@ struct BodyRecord {
   b2Body* body = nullptr;  // null once destroyed
   void* user = nullptr;
   std::uint32_t shapeCount = 0;
+  std::uint32_t sensorShapes = 0;
 };
 
 RayHit hitOn(b2Fixture& fixture, void* user, b2Vec2 point, float fraction) {
@@ -40,6 +46,9 @@ struct PhysicsWorld::Impl {
   ContactBlocker contactBlocker;
   std::vector<BodyRecord> bodies;
   TriggerTracker triggers;
+  BodyMotion motion;
+  std::vector<b2Body*> movedBodies;  // enabled bodies that moved since the last pass
+  std::size_t sensorShapes = 0;
   std::vector<b2Fixture*> pointScratch;  // reused by overlapPointAll
 
   Impl() { world.SetContactListener(&contactBlocker); }
@@ -54,14 +63,48 @@ struct PhysicsWorld::Impl {
     return id == 0 || id > bodies.size() ? nullptr : bodies[id - 1].user;
   }
 
-  void collectSensorOverlaps() {
-    SensorQuery query(triggers);
+  // Settles every body against the previous pass and lists the enabled ones that moved.
+  void settleBodies() {
+    movedBodies.clear();
     for (std::size_t index = 0; index < bodies.size(); ++index) {
       b2Body* body = bodies[index].body;
-      if (body == nullptr || !body->IsEnabled()) continue;
-      for (b2Fixture* fixture = body->GetFixtureList(); fixture; fixture = fixture->GetNext()) {
-        if (fixture->IsSensor()) query.run(world, *fixture, static_cast<BodyId>(index + 1));
+      if (body == nullptr) continue;
+      const auto id = static_cast<BodyId>(index + 1);
+      motion.settle(id, *body);
+      if (body->IsEnabled() && !motion.still(id)) movedBodies.push_back(body);
+    }
+  }
+
+  void countSensorShape(BodyRecord& record) {
+    ++record.sensorShapes;
+    ++sensorShapes;
+    triggers.reserve(sensorShapes * kPairsPerSensor + kSpareOverlaps);
+  }
+
+  void collectSensorOverlaps() {
+    SensorQuery query(triggers, motion);
+    for (std::size_t index = 0; index < bodies.size(); ++index) {
+      b2Body* body = bodies[index].body;
+      if (body == nullptr || !body->IsEnabled() || bodies[index].sensorShapes == 0) continue;
+      const auto id = static_cast<BodyId>(index + 1);
+      if (motion.still(id)) {
+        collectForStillSensor(query, *body, id);
+        continue;
       }
+      for (b2Fixture* fixture = body->GetFixtureList(); fixture; fixture = fixture->GetNext()) {
+        if (fixture->IsSensor()) query.run(world, *fixture, id);
+      }
+    }
+  }
+
+  // A sensor body that kept its place still overlaps every resting partner it overlapped; only
+  // the bodies that moved can have come or gone, so only they are tested.
+  void collectForStillSensor(SensorQuery& query, b2Body& body, BodyId id) {
+    triggers.forEachPreviousPartner(id, [&](BodyId other) {
+      if (motion.still(other)) triggers.addOverlap(id, other);
+    });
+    for (b2Fixture* fixture = body.GetFixtureList(); fixture; fixture = fixture->GetNext()) {
+      if (fixture->IsSensor()) query.runAgainst(*fixture, id, movedBodies);
     }
   }
 };
@@ -78,7 +121,9 @@ BodyId PhysicsWorld::createBody(void* user, Vec2 position, float angleDegrees, b
   def.angle = toRadians(angleDegrees);
   def.gravityScale = 0.0f;
   def.userData.pointer = id;
-  impl_->bodies.push_back(BodyRecord{impl_->world.CreateBody(&def), user, 0});
+  impl_->bodies.push_back(BodyRecord{impl_->world.CreateBody(&def), user, 0, 0});
+  impl_->motion.markChanged(id);
+  impl_->movedBodies.reserve(impl_->bodies.size());
   return id;
 }
 
@@ -87,6 +132,8 @@ void PhysicsWorld::destroyBody(BodyId body) {
   if (record == nullptr) return;
   impl_->world.DestroyBody(record->body);
   record->body = nullptr;
+  impl_->motion.markChanged(body);  // gone: no pair with it may keep its old answer
+  impl_->sensorShapes -= record->sensorShapes;
 }
 
 bool PhysicsWorld::addShape(BodyId body, const ShapeDef& shape) {
@@ -96,6 +143,8 @@ bool PhysicsWorld::addShape(BodyId body, const ShapeDef& shape) {
     return false;
   }
   ++record->shapeCount;
+  impl_->motion.markChanged(body);
+  if (shape.sensor) impl_->countSensorShape(*record);
   return true;
 }
 
@@ -130,6 +179,7 @@ void PhysicsWorld::step(float dt) {
     impl_->world.Step(dt, kVelocityIterations, kPositionIterations);
   }
   impl_->triggers.beginStep();
+  impl_->settleBodies();
   impl_->collectSensorOverlaps();
   impl_->triggers.finishStep([this](BodyId id) { return impl_->userOf(id); });
 }

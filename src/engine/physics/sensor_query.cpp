@@ -5,20 +5,46 @@
 
 namespace engine::physics {
 
-SensorQuery::SensorQuery(TriggerTracker& tracker) : tracker_(tracker) {}
+SensorQuery::SensorQuery(TriggerTracker& tracker, const BodyMotion& motion)
+    : tracker_(tracker), motion_(motion) {}
 
-void SensorQuery::run(const b2World& world, b2Fixture& sensor, BodyId sensorBody) {
+b2AABB SensorQuery::aim(b2Fixture& sensor, BodyId sensorBody) {
   sensor_ = &sensor;
   sensorBody_ = sensorBody;
+  sensorStill_ = motion_.still(sensorBody);
   b2AABB box;
   sensor.GetShape()->ComputeAABB(&box, sensor.GetBody()->GetTransform(), 0);
-  world.QueryAABB(this, box);
+  return box;
+}
+
+void SensorQuery::run(const b2World& world, b2Fixture& sensor, BodyId sensorBody) {
+  world.QueryAABB(this, aim(sensor, sensorBody));
+}
+
+void SensorQuery::runAgainst(b2Fixture& sensor, BodyId sensorBody, const std::vector<b2Body*>& bodies) {
+  const b2AABB box = aim(sensor, sensorBody);
+  for (b2Body* body : bodies) {
+    for (b2Fixture* fixture = body->GetFixtureList(); fixture; fixture = fixture->GetNext()) {
+      // The same coarse filter the broad phase applies; the exact test decides.
+      if (b2TestOverlap(box, fixture->GetAABB(0))) ReportFixture(fixture);
+    }
+  }
 }
 
 bool SensorQuery::ReportFixture(b2Fixture* fixture) {
   if (fixture->GetBody() == sensor_->GetBody()) return true;  // a body never triggers itself
-  if (fixturesOverlap(*sensor_, *fixture)) tracker_.addOverlap(sensorBody_, bodyIdOf(*fixture));
+  const BodyId otherBody = bodyIdOf(*fixture);
+  if (overlaps(*fixture, otherBody)) tracker_.addOverlap(sensorBody_, otherBody);
   return true;
+}
+
+bool SensorQuery::overlaps(b2Fixture& fixture, BodyId otherBody) const {
+  // Two bodies that kept their place and shapes overlap exactly as they did: the answer for the
+  // pair of bodies is the union over their shapes, and none of those shapes changed.
+  if (sensorStill_ && motion_.still(otherBody)) {
+    return tracker_.overlappedBefore(sensorBody_, otherBody);
+  }
+  return fixturesOverlap(*sensor_, fixture);
 }
 
 }  // namespace engine::physics

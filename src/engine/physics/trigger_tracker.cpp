@@ -11,4 +11,15 @@ void TriggerTracker::addOverlap(BodyId sensorBody, BodyId otherBody) {
   current_.push_back(keyOf(sensorBody, otherBody));
 }
 
+bool TriggerTracker::overlappedBefore(BodyId sensorBody, BodyId otherBody) const {
+  return std::binary_search(previous_.begin(), previous_.end(), keyOf(sensorBody, otherBody));
+}
+
+void TriggerTracker::reserve(std::size_t pairs) {
+  previous_.reserve(pairs);
+  current_.reserve(pairs);
+  // Each pair yields one event, plus the Exits of pairs that just ended.
+  events_.reserve(2 * pairs);
+}
+
 }  // namespace engine::physics

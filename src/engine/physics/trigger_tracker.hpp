@@ -3,6 +3,7 @@
 // it with the previous step's set. Both sets are sorted vectors that keep their capacity, so a
 // settled world steps without allocating.
 #include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -14,6 +15,13 @@ class TriggerTracker {
  public:
   void beginStep();
   void addOverlap(BodyId sensorBody, BodyId otherBody);
+  // Whether the previous step reported this pair as overlapping (Enter or Stay).
+  bool overlappedBefore(BodyId sensorBody, BodyId otherBody) const;
+  // Calls `visit(BodyId other)` for every body the sensor body overlapped at the previous step.
+  template <class Visit>
+  void forEachPreviousPartner(BodyId sensorBody, Visit visit) const;
+  // Room for this many overlaps in each set, so a new overlap does not grow them mid-step.
+  void reserve(std::size_t pairs);
 
   // `userOf(BodyId) -> void*` gives the user pointer of a body, destroyed ones included.
   template <class UserOf>
@@ -32,6 +40,13 @@ class TriggerTracker {
   std::vector<PairKey> previous_, current_;
   std::vector<TriggerEvent> events_;
 };
+
+template <class Visit>
+void TriggerTracker::forEachPreviousPartner(BodyId sensorBody, Visit visit) const {
+  auto pair = std::lower_bound(previous_.begin(), previous_.end(), keyOf(sensorBody, 0));
+  for (; pair != previous_.end() && static_cast<BodyId>(*pair >> 32) == sensorBody; ++pair)
+    visit(static_cast<BodyId>(*pair & 0xFFFFFFFFu));
+}
 
 template <class UserOf>
 void TriggerTracker::finishStep(UserOf userOf) {

@@ -81,10 +81,19 @@ UiSystem::UiSystem(Scene& scene) : scene_(scene) {}
 void UiSystem::addCanvas(Canvas& canvas) { canvases_.push_back(&canvas); }
 void UiSystem::removeCanvas(Canvas& canvas) { std::erase(canvases_, &canvas); }
 
-std::vector<Canvas*> UiSystem::sortedCanvases() const {
-  std::vector<Canvas*> list = canvases_;
-  std::stable_sort(list.begin(), list.end(), [](const Canvas* a, const Canvas* b) { return a->sortingOrder < b->sortingOrder; });
-  return list;
+const std::vector<Canvas*>& UiSystem::sortedCanvases() const {
+  // Sorting orders may change at any time, so the list is sorted afresh each call, in a buffer
+  // kept between frames. A scene has a handful of canvases: an insertion sort is quick, stable
+  // (equal orders keep their creation order) and, unlike std::stable_sort, needs no heap.
+  sortedCanvases_.assign(canvases_.begin(), canvases_.end());
+  for (std::size_t i = 1; i < sortedCanvases_.size(); ++i) {
+    Canvas* moving = sortedCanvases_[i];
+    std::size_t j = i;
+    for (; j > 0 && moving->sortingOrder < sortedCanvases_[j - 1]->sortingOrder; --j)
+      sortedCanvases_[j] = sortedCanvases_[j - 1];
+    sortedCanvases_[j] = moving;
+  }
+  return sortedCanvases_;
 }
 
 Vec2 UiSystem::screenToCanvas(Vec2 screen) const {
@@ -103,16 +112,15 @@ Vec2 UiSystem::canvasToScreen(Vec2 canvas) const {
 }
 
 bool UiSystem::frameOf(const GameObject& widget, UiFrame& out) const {
-  std::vector<const GameObject*> chain;
-  const GameObject* o = &widget;
-  for (; o; o = o->parent()) {
-    if (o->getComponent<Canvas>()) break;
-    chain.push_back(o);
+  // Frames compose from the canvas down; the recursion walks up first and needs no list.
+  if (widget.getComponent<Canvas>()) {
+    out = canvasFrame();
+    return true;
   }
-  if (!o) return false;
-  UiFrame f = canvasFrame();
-  for (auto it = chain.rbegin(); it != chain.rend(); ++it) f = childFrame(f, **it);
-  out = f;
+  const GameObject* parent = widget.parent();
+  UiFrame above;
+  if (!parent || !frameOf(*parent, above)) return false;
+  out = childFrame(above, widget);
   return true;
 }
 
@@ -176,7 +184,7 @@ void UiSystem::paint(const GameObject& object, const UiFrame& parentFrame, bool 
 // ---- hit testing ----------------------------------------------------------------------------
 
 GameObject* UiSystem::hitTest(Vec2 canvasPoint) const {
-  const std::vector<Canvas*> list = sortedCanvases();
+  const std::vector<Canvas*>& list = sortedCanvases();
   for (auto it = list.rbegin(); it != list.rend(); ++it) {
     GameObject& root = (*it)->gameObject();
     if (!root.activeInHierarchy() || !(*it)->enabled()) continue;

@@ -57,10 +57,11 @@ class UiSystem {
   void paint(const GameObject& object, const UiFrame& parentFrame, bool hasClip, RectF clip,
              std::vector<UiDraw>& out) const;
   GameObject* hitIn(GameObject& object, const UiFrame& parentFrame, Vec2 point) const;
-  std::vector<Canvas*> sortedCanvases() const;
+  const std::vector<Canvas*>& sortedCanvases() const;  // valid until the next call
 
   Scene& scene_;
   std::vector<Canvas*> canvases_;
+  mutable std::vector<Canvas*> sortedCanvases_;  // reused by sortedCanvases()
   std::vector<Capture> captures_;
   Ref<GameObject> selected_;
 };

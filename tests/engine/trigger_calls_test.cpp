@@ -1,0 +1,90 @@
+// The order and pairing of trigger calls when several overlaps change in one step, when objects
+// come to rest, and when a collider is rebuilt under a new body.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "support/engine_fixture.hpp"
+
+namespace {
+
+using engine::Collider;
+using testsupport::EngineFixture;
+using Notes = std::vector<std::string>;
+
+// Writes each call as "<own name>:<phase>:<other name>".
+struct CallLog : engine::Component {
+  Notes* out = nullptr;
+  void note(const char* phase, Collider& other) {
+    out->push_back(gameObject().name() + ":" + phase + ":" + other.gameObject().name());
+  }
+  void onTriggerEnter(Collider& other) override { note("enter", other); }
+  void onTriggerStay(Collider& other) override { note("stay", other); }
+  void onTriggerExit(Collider& other) override { note("exit", other); }
+};
+
+class TriggerCallsTest : public EngineFixture {
+ protected:
+  void SetUp() override { makeScene(); }
+
+  engine::GameObject& sensorAt(const std::string& name, engine::Vec2 at, float radius) {
+    auto& o = scene().createObject(name);
+    o.setLocalPosition({at.x, at.y, 0});
+    Collider::addCircle(o, radius).setTrigger(true);
+    o.addComponent<CallLog>().out = &notes();
+    return o;
+  }
+  engine::GameObject& postAt(const std::string& name, engine::Vec2 at) {
+    auto& o = scene().createObject(name);
+    o.setLocalPosition({at.x, at.y, 0});
+    Collider::addBox(o, {1, 1});
+    return o;
+  }
+  Notes stepNotes() {
+    notes().clear();
+    fixedSteps(1);
+    return notes();
+  }
+};
+
+TEST_F(TriggerCallsTest, EndingsComeFirstThenOngoingPairsInCreationOrder) {
+  postAt("p1", {0, 0});
+  postAt("p2", {3, 0});
+  postAt("p3", {6, 0});
+  auto& a = sensorAt("a", {0, 0}, 0.5f);  // over p1
+  auto& b = sensorAt("b", {6, 0}, 0.5f);  // over p3
+  EXPECT_EQ(stepNotes(), (Notes{"a:enter:p1", "b:enter:p3"}));
+  EXPECT_EQ(stepNotes(), (Notes{"a:stay:p1", "b:stay:p3"}));
+
+  a.setPosition({3, 0, 0});   // leaves p1 for p2
+  b.setPosition({6, 0.2f, 0});  // stays on p3 while moving
+  EXPECT_EQ(stepNotes(), (Notes{"a:exit:p1", "a:enter:p2", "b:stay:p3"}));
+  // Both now rest: the same pairs keep their Stay, step after step.
+  for (int step = 0; step < 3; ++step) EXPECT_EQ(stepNotes(), (Notes{"a:stay:p2", "b:stay:p3"}));
+}
+
+TEST_F(TriggerCallsTest, ARebuiltColliderKeepsItsOverlapGoing) {
+  auto& post = postAt("post", {0, 0});
+  auto& sensor = sensorAt("sensor", {0, 0}, 0.5f);
+  EXPECT_EQ(stepNotes(), Notes{"sensor:enter:post"});
+  sensor.setLocalScale({2, 2, 1});  // rebuilds the sensor's body under a new id
+  EXPECT_EQ(stepNotes(), Notes{"sensor:stay:post"});
+  post.getComponent<Collider>()->refresh();
+  EXPECT_EQ(stepNotes(), Notes{"sensor:stay:post"});
+  post.setPosition({5, 0, 0});
+  EXPECT_EQ(stepNotes(), Notes{"sensor:exit:post"});
+}
+
+TEST_F(TriggerCallsTest, TwoRestingSensorsKeepHearingEachOtherOnceAStep) {
+  sensorAt("a", {0, 0}, 0.5f);
+  auto& b = sensorAt("b", {0.8f, 0}, 0.5f);
+  EXPECT_EQ(stepNotes(), (Notes{"a:enter:b", "b:enter:a"}));
+  for (int step = 0; step < 3; ++step) EXPECT_EQ(stepNotes(), (Notes{"a:stay:b", "b:stay:a"}));
+  b.setActive(false);
+  EXPECT_EQ(stepNotes(), (Notes{"a:exit:b", "b:exit:a"}));
+  b.setActive(true);
+  EXPECT_EQ(stepNotes(), (Notes{"a:enter:b", "b:enter:a"}));
+}
+
+}  // namespace
