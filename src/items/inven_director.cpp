@@ -7,7 +7,14 @@
 
 namespace game {
 
-void Inven_director::start() { state = true; }
+void Inven_director::start() {
+  state = true;
+  // The panel greets the player open, so the field stays closed to taps until it is put away,
+  // exactly as when the button opens it; otherwise a tap meant for the panel's edge would open
+  // a building page underneath it.
+  if (rayCamera != nullptr && Inventory != nullptr && Inventory->activeSelf() && !dragbool)
+    rayCamera->inventoryOn = kPanelOpen;
+}
 
 void Inven_director::onClick() {
   const bool open = !state;

@@ -161,6 +161,7 @@ TEST_F(InventoryChoiceTest, WhileTheBoxIsOpenASlotTapGoesToTheBoxAndTheChoiceSta
 
 TEST_F(InventoryChoiceTest, InventoryButtonClosesAndOpensThePanelAndTheFieldGate) {
   ASSERT_TRUE(page.panel->activeSelf());  // open when the farm starts
+  EXPECT_EQ(dispatcher().inventoryOn, 1);  // and the field waits until it is put away
   tapWidget(page.button->gameObject());
   EXPECT_FALSE(page.panel->activeSelf());
   EXPECT_EQ(dispatcher().inventoryOn, 0);
