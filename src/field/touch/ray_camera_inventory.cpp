@@ -21,6 +21,17 @@ engine::PrefabPtr fieldTemplateOf(const engine::GameObject* icon) {
   return record != nullptr ? record->ItemPrefab : nullptr;
 }
 
+// An inventory slot and its quick-bar mirror take a unit the same way.
+template <class Box>
+void addOneUnit(Box& box, std::int32_t code, std::int32_t playerItem, engine::GameObject* icon) {
+  box.itemOX = 1;
+  box.itemNum += 1;
+  box.itemcode = code;
+  box.itemnumText();
+  box.Prefab = fieldTemplateOf(icon);
+  box.playerItem = playerItem;
+}
+
 }  // namespace
 
 std::int32_t rayCamera::Additem(std::int32_t code, engine::GameObject* icon,
@@ -64,22 +75,12 @@ std::int32_t rayCamera::Additem(std::int32_t code, engine::GameObject* icon,
 
 void rayCamera::AdditemIn(slot& box, std::int32_t code, std::int32_t playerItem,
                           engine::GameObject* icon) {
-  box.itemOX = 1;
-  box.itemNum += 1;
-  box.itemcode = code;
-  box.itemnumText();
-  box.Prefab = fieldTemplateOf(icon);
-  box.playerItem = playerItem;
+  addOneUnit(box, code, playerItem, icon);
 }
 
 void rayCamera::AdditemInslot(slot1_6& box, std::int32_t code, std::int32_t playerItem,
                               engine::GameObject* icon) {
-  box.itemOX = 1;
-  box.itemNum += 1;
-  box.itemcode = code;
-  box.itemnumText();
-  box.Prefab = fieldTemplateOf(icon);
-  box.playerItem = playerItem;
+  addOneUnit(box, code, playerItem, icon);
 }
 
 void rayCamera::inventoryIcon(engine::GameObject* icon, slot& box) {
