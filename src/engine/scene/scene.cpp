@@ -330,16 +330,20 @@ void Scene::removeObjectTree(GameObject& object) {
   }
   behavioursHaveHoles_ = true;
   // Free the objects: swap each with the last slot of the store.
-  for (GameObject* o : all) {
-    const size_t index = o->storeIndex_;
-    const size_t last = objects_.size() - 1;
-    if (index != last) {
-      std::swap(objects_[index], objects_[last]);
-      objects_[index]->storeIndex_ = index;
-    }
-    pendingFree_.push_back(std::move(objects_.back()));
-    objects_.pop_back();
+  for (GameObject* o : all) pendingFree_.push_back(takeFromStore(*o));
+}
+
+// Takes the object out of the store in constant time by swapping it with the last slot.
+std::unique_ptr<GameObject> Scene::takeFromStore(GameObject& object) {
+  const size_t index = object.storeIndex_;
+  const size_t last = objects_.size() - 1;
+  if (index != last) {
+    std::swap(objects_[index], objects_[last]);
+    objects_[index]->storeIndex_ = index;
   }
+  std::unique_ptr<GameObject> owned = std::move(objects_.back());
+  objects_.pop_back();
+  return owned;
 }
 
 void Scene::runEndOfFrame() {
@@ -435,15 +439,9 @@ void Scene::transferKeptObjects(Scene& target) {
     target.roots_.push_back(root);
     target.keptRoots_.push_back(root);
     for (GameObject* o : all) {
-      const size_t index = o->storeIndex_;
-      const size_t last = objects_.size() - 1;
-      if (index != last) {
-        std::swap(objects_[index], objects_[last]);
-        objects_[index]->storeIndex_ = index;
-      }
+      std::unique_ptr<GameObject> owned = takeFromStore(*o);
       o->storeIndex_ = target.objects_.size();
-      target.objects_.push_back(std::move(objects_.back()));
-      objects_.pop_back();
+      target.objects_.push_back(std::move(owned));
       o->scene_ = &target;
       for (auto& c : o->components_) {
         std::erase(behaviours_, c.get());

@@ -98,6 +98,7 @@ class Scene {
   void componentEnabledChanged(Component& component);
   void addRoot(GameObject& object);
   void removeRoot(GameObject& object);
+  std::unique_ptr<GameObject> takeFromStore(GameObject& object);
 
  private:
   void removeObjectTree(GameObject& object);
