@@ -27,6 +27,17 @@ class FirstLaunch : public StartupFixture {
   game::FarmScene& activeFarm() { return game::farmSceneOf(*game().activeScene()); }
 };
 
+TEST_F(FirstLaunch, TheMusicStartedOnTheTitleScreenPlaysOnIntoTheFarmWithoutARestart) {
+  pressStart();
+  EXPECT_EQ(backend().musicPlaying(), "music_farm");
+  ASSERT_TRUE(runUntilScene(game::scenename::tutorial));
+  tapWidget(*find("Canvas/guidePage/farmButton"));
+  ASSERT_TRUE(runUntilScene(game::scenename::farm));
+  frame();
+  EXPECT_EQ(backend().musicPlaying(), "music_farm");
+  EXPECT_EQ(backend().musicStarts(), 1);
+}
+
 TEST_F(FirstLaunch, TitleTutorialFarmQuitThenTheNextLaunchGoesStraightToTheFarm) {
   pressStart();
   ASSERT_TRUE(runUntilScene(game::scenename::tutorial));

@@ -20,6 +20,7 @@ std::span<const FarmBuildStep> farmBuildSteps() {
   static constexpr FarmBuildStep steps[] = {
       &buildSaveKeeper,
       &buildScenery,
+      &buildMusic,
       &buildGround,
       &buildWallet,
       &buildHouse,

@@ -3,6 +3,7 @@
 #include "engine/render/sprite_renderer.hpp"
 #include "engine/scene/game_object.hpp"
 #include "engine/scene/scene.hpp"
+#include "fx/bgmscript.hpp"
 #include "scenes/farm_scene/farm_scene.hpp"
 #include "scenes/game_content.hpp"
 #include "scenes/scene_widgets.hpp"
@@ -19,6 +20,8 @@ constexpr engine::Vec2 kIslandSize{32.730f, 26.580f};
 constexpr const char* kIslandPicture = "world/island1";
 
 }  // namespace
+
+void buildMusic(FarmScene& farm) { farm.scene->createObject("bgm").addComponent<bgmscript>(); }
 
 void buildScenery(FarmScene& farm) {
   engine::GameObject& island = farm.scene->createObject("island", farm.field);

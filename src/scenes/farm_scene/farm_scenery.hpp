@@ -5,5 +5,7 @@ namespace game {
 struct FarmScene;
 
 void buildScenery(FarmScene& farm);
+// The background music (it goes on from the title screen, or starts here).
+void buildMusic(FarmScene& farm);
 
 }  // namespace game

@@ -5,6 +5,7 @@
 #include "engine/ui/canvas.hpp"
 #include "engine/ui/graphic.hpp"
 #include "engine/ui/selectable.hpp"
+#include "fx/bgmscript.hpp"
 #include "save/cycle/loding.hpp"
 #include "scenes/game_content.hpp"
 #include "scenes/scene_widgets.hpp"
@@ -89,6 +90,8 @@ LoadingPage buildLoadingScene(engine::Scene& scene, const GameContent& content) 
   page.startButtonAction = &start.addComponent<engine::Button>();
   page.startButton = &start;
   start.setActive(false);
+
+  scene.createObject("bgm").addComponent<bgmscript>();
 
   engine::GameObject& director = scene.createObject("loding");
   auto& controller = director.addComponent<loding>();
