@@ -104,7 +104,7 @@ FlagParse parseAppFlags(const std::vector<std::string>& args) {
     std::optional<std::string> inlineValue;
     if (const size_t equals = name.find('='); name.rfind("--", 0) == 0 && equals != std::string::npos) {
       inlineValue = name.substr(equals + 1);
-      name = name.substr(0, equals);
+      name.resize(equals);
     }
     if (name == "--help" || name == "-h") {
       result.flags.help = true;

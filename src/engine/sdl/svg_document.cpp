@@ -277,6 +277,9 @@ SDL_Surface* SvgDocument::rasterise(const SDL_Rect& area, int fullWidth, int ful
 }
 
 SDL_Surface* SvgDocument::rasteriseWhole(int width) const {
+  // The image library leaks a little on text that is not a picture at all, so such text
+  // never reaches it.
+  if (text_.find("<svg") == std::string::npos) return nullptr;
   SDL_RWops* source = SDL_RWFromConstMem(text_.data(), static_cast<int>(text_.size()));
   SDL_Surface* surface = IMG_LoadSizedSVG_RW(source, width, 0);
   SDL_RWclose(source);
