@@ -29,14 +29,25 @@ struct BenchFolder {
   }
 };
 
-void fixedStepOverObjects(benchmark::State& state) {
-  const int count = static_cast<int>(state.range(0));
+// A headless game with one empty active scene, its data in a folder of its own.
+struct BenchGame {
   BenchFolder folder;
   engine::HeadlessBackend backend;
-  engine::GameOptions options;
-  options.dataDir = folder.path;
-  engine::Game game(backend, options);
+  engine::Game game{backend, optionsFor(folder)};
   engine::Scene& scene = game.makeActiveScene("bench");
+
+  static engine::GameOptions optionsFor(const BenchFolder& folder) {
+    engine::GameOptions options;
+    options.dataDir = folder.path;
+    return options;
+  }
+};
+
+void fixedStepOverObjects(benchmark::State& state) {
+  const int count = static_cast<int>(state.range(0));
+  BenchGame bench;
+  engine::Game& game = bench.game;
+  engine::Scene& scene = bench.scene;
   for (int i = 0; i < count; ++i) scene.createObject(std::to_string(i)).addComponent<Ticker>();
   game.runFixedSteps(3);  // starts run and lists settle before measuring
 
@@ -66,12 +77,9 @@ struct Walker : engine::Component {
 
 void fixedStepWithColliders(benchmark::State& state) {
   const int count = static_cast<int>(state.range(0));
-  BenchFolder folder;
-  engine::HeadlessBackend backend;
-  engine::GameOptions options;
-  options.dataDir = folder.path;
-  engine::Game game(backend, options);
-  engine::Scene& scene = game.makeActiveScene("bench");
+  BenchGame bench;
+  engine::Game& game = bench.game;
+  engine::Scene& scene = bench.scene;
   for (int i = 0; i < count; ++i) {
     auto& row = scene.createObject(std::to_string(i));
     row.setLocalPosition({static_cast<float>(i % 20) * 3, static_cast<float>(i / 20) * 3, 0});
@@ -98,12 +106,9 @@ BENCHMARK(fixedStepWithColliders)->Arg(100);
 // A whole frame with a thousand sprites: update, sort and hand the draw list to the backend.
 void frameWithSprites(benchmark::State& state) {
   const int count = static_cast<int>(state.range(0));
-  BenchFolder folder;
-  engine::HeadlessBackend backend;
-  engine::GameOptions options;
-  options.dataDir = folder.path;
-  engine::Game game(backend, options);
-  engine::Scene& scene = game.makeActiveScene("bench");
+  BenchGame bench;
+  engine::Game& game = bench.game;
+  engine::Scene& scene = bench.scene;
   scene.createObject("camera").addComponent<engine::Camera>();
   for (int i = 0; i < count; ++i) {
     auto& o = scene.createObject(std::to_string(i));
@@ -124,12 +129,8 @@ BENCHMARK(frameWithSprites)->Arg(1000);
 // frame of a deep widget, the way a frame with a finger down asks for them.
 void interfacePaintAndHitTest(benchmark::State& state) {
   const int rows = static_cast<int>(state.range(0));
-  BenchFolder folder;
-  engine::HeadlessBackend backend;
-  engine::GameOptions options;
-  options.dataDir = folder.path;
-  engine::Game game(backend, options);
-  engine::Scene& scene = game.makeActiveScene("bench");
+  BenchGame bench;
+  engine::Scene& scene = bench.scene;
   engine::GameObject* deepest = nullptr;
   for (int c = 0; c < 3; ++c) {
     engine::GameObject& canvas = engine::createCanvas(scene, "canvas" + std::to_string(c), 10 - 3 * c);
