@@ -43,6 +43,18 @@ struct BenchGame {
   }
 };
 
+// Runs one fixed step per iteration and reports the allocations per step and the time per item.
+void timeFixedSteps(benchmark::State& state, engine::Game& game, double itemsPerStep,
+                    const char* perItemCounter) {
+  const long long before = bench::allocationCount();
+  for (auto _ : state) game.runFixedSteps(1);
+  const long long made = bench::allocationCount() - before;
+  const double steps = static_cast<double>(state.iterations());
+  state.counters["allocs_per_step"] = static_cast<double>(made) / steps;
+  state.counters[perItemCounter] = benchmark::Counter(
+      steps * itemsPerStep, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+
 void fixedStepOverObjects(benchmark::State& state) {
   const int count = static_cast<int>(state.range(0));
   BenchGame bench;
@@ -51,14 +63,7 @@ void fixedStepOverObjects(benchmark::State& state) {
   for (int i = 0; i < count; ++i) scene.createObject(std::to_string(i)).addComponent<Ticker>();
   game.runFixedSteps(3);  // starts run and lists settle before measuring
 
-  const long long before = bench::allocationCount();
-  for (auto _ : state) game.runFixedSteps(1);
-  const long long made = bench::allocationCount() - before;
-
-  const double steps = static_cast<double>(state.iterations());
-  state.counters["allocs_per_step"] = static_cast<double>(made) / steps;
-  state.counters["ns_per_object"] = benchmark::Counter(
-      steps * count, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+  timeFixedSteps(state, game, count, "ns_per_object");
 }
 
 BENCHMARK(fixedStepOverObjects)->Arg(1000);
@@ -92,13 +97,7 @@ void fixedStepWithColliders(benchmark::State& state) {
   }
   game.runFixedSteps(10);
 
-  const long long before = bench::allocationCount();
-  for (auto _ : state) game.runFixedSteps(1);
-  const long long made = bench::allocationCount() - before;
-  const double steps = static_cast<double>(state.iterations());
-  state.counters["allocs_per_step"] = static_cast<double>(made) / steps;
-  state.counters["ns_per_collider"] = benchmark::Counter(
-      steps * count * 2, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+  timeFixedSteps(state, game, count * 2.0, "ns_per_collider");
 }
 
 BENCHMARK(fixedStepWithColliders)->Arg(100);
