@@ -38,7 +38,7 @@ class GameObject;
 
 namespace game {
 
-class rayCamera;
+class ItemAdder;
 
 class jsonsave : public engine::Component {
  public:
@@ -63,7 +63,7 @@ class jsonsave : public engine::Component {
   engine::GameObject* chickobjlist = nullptr;   // every duck and egg lying on the field
   engine::GameObject* eggManager = nullptr;
   engine::GameObject* inventory = nullptr;      // inventory panel; first 18 children are slots
-  rayCamera* raycamera = nullptr;               // the touch dispatcher
+  ItemAdder* raycamera = nullptr;               // the touch dispatcher's Additem
   engine::GameObject* houseobj = nullptr;       // the coin house
   engine::GameObject* housebody = nullptr;      // the house building on the field
   engine::GameObject* boxobjlist = nullptr;     // the storage box on the field
