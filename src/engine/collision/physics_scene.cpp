@@ -195,7 +195,7 @@ void PhysicsScene::deliverTo(GameObject& object, int phase, Collider& other) {
   const auto& components = object.components();
   for (size_t i = 0; i < components.size(); ++i) {
     Component& c = *components[i];
-    if (!c.life().alive()) continue;
+    if (!c.life().alive() || c.deafToTrigger(phase)) continue;
     switch (phase) {
       case kEnter: c.onTriggerEnter(other); break;
       case kStay: c.onTriggerStay(other); break;
