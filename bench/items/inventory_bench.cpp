@@ -21,7 +21,7 @@
 #include "ducks/panel/duckfeedslider.hpp"
 #include "engine/engine.hpp"
 #include "engine/platform/atomic_file.hpp"
-#include "field/touch/ray_camera.hpp"
+#include "touch/ray_camera.hpp"
 #include "items/inventory_page.hpp"
 #include "support/alloc_counter.hpp"
 #include "items/item_catalogue_list.hpp"
@@ -31,8 +31,8 @@
 #include "save/cycle/jsonsave.hpp"
 #include "save/records/invendata.hpp"
 #include "save/save_file_names.hpp"
-#include "scenes/catalog/duck_catalog.hpp"
-#include "scenes/catalog/item_catalog.hpp"
+#include "catalog/duck_catalog.hpp"
+#include "catalog/item_catalog.hpp"
 
 namespace {
 

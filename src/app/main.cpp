@@ -20,7 +20,7 @@
 #include "engine/scenes/scene_manager.hpp"
 #include "engine/sdl/sdl_backend.hpp"
 #include "save/cycle/scene_names.hpp"
-#include "scenes/catalog/catalog_error.hpp"
+#include "catalog/catalog_error.hpp"
 #include "scenes/game_scenes.hpp"
 
 namespace {

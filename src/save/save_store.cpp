@@ -22,6 +22,8 @@ std::string withoutTrailingSeparator(std::string folder) {
   return folder;
 }
 
+bool isTrailingSpace(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
+
 std::string describe(const SaveFile& file, std::string_view what) {
   return std::string(file.name) + ": " + std::string(what);
 }
@@ -45,6 +47,9 @@ std::optional<std::string> SaveStore::jsonFromStored(std::string_view stored,
                                                      SaveForm form) const {
   if (stored.size() > kMaxSaveFileBytes) return std::nullopt;
   if (form == SaveForm::plain) return std::string(stored);
+  // A file passed through an editor or a copy tool may gain a line break at its end; that costs
+  // the player nothing. Anything else that is not Base64 stays damage.
+  while (!stored.empty() && isTrailingSpace(stored.back())) stored.remove_suffix(1);
   return cipher_.JsonDecrypt(stored);
 }
 

@@ -4,8 +4,8 @@
 #include <utility>
 
 #include "save/save_key.hpp"
-#include "scenes/catalog/catalogs.hpp"
-#include "scenes/catalog/picture_name.hpp"
+#include "catalog/catalogs.hpp"
+#include "catalog/picture_name.hpp"
 
 namespace game {
 

@@ -1,9 +1,13 @@
 #include "save/cycle/jsonsave.hpp"
 
+#include <string>
+
+#include "engine/core/log.hpp"
 #include "engine/loop/game.hpp"
 #include "engine/scene/game_object.hpp"
 #include "engine/scene/scene.hpp"
 #include "items/slot.hpp"
+#include "save/cycle/saved_farm.hpp"
 #include "save/cycle/stored_settings.hpp"
 #include "save/save_file_names.hpp"
 
@@ -36,9 +40,25 @@ void jsonsave::start() {
     Load();
     return;
   }
+  // "firstStart" 0 asks for a new farm (a first install, a replayed tutorial, or settings that
+  // were lost). A farm already saved here is the player's: it is restored, never replaced.
+  if (savedFarmExists(game().dataFolder())) {
+    engine::log("a saved farm was found where a new one was asked for: restoring it");
+    settings.setInt(setting::firstStart, 1);
+    Load();
+    return;
+  }
+  startNewFarm();
+}
+
+void jsonsave::startNewFarm() {
   // A brand-new farm: the scene as built is the starting farm, and nothing is read.
-  settings.setInt(setting::firstStart, 1);
+  game().settings().setInt(setting::firstStart, 1);
   if (farm != nullptr) farm->medalcount = kNewFarmMedalCount;
+  farmReady_ = true;
+  // Written at once, so that a farm killed before its first pause still has its starting ducks
+  // at the next launch (the load pass clears the scene's own and finds nothing to restore).
+  Save();
 }
 
 void jsonsave::onApplicationPause(bool pause) {
@@ -49,13 +69,46 @@ void jsonsave::onApplicationQuit() { Save(); }
 
 void jsonsave::Load() {
   // Every routine stops itself on failure and keeps what it applied; the pass goes on.
-  for (LoadRoutine routine : loadPass()) (void)(this->*routine)();
+  for (const LoadStep& step : loadPass()) {
+    const LoadOutcome outcome = (this->*step.routine)();
+    if (!outcome.ok()) noteStoppedRoutine(step, outcome);
+  }
+  farmReady_ = true;
+}
+
+void jsonsave::noteStoppedRoutine(const LoadStep& step, const LoadOutcome& outcome) {
+  const engine::DataFolder& folder = game().dataFolder();
+  for (const SaveFile& file : step.files) {
+    // A missing file costs nothing to overwrite; one that is there but did not load is the only
+    // copy of what the player had.
+    if (!folder.exists(file.name)) continue;
+    std::erase_if(pendingKeepAside_, [&](const KeptAside& kept) { return kept.name == file.name; });
+    pendingKeepAside_.push_back({std::string(file.name), outcome.reason()});
+  }
+  engine::logError("a save file did not load: " + outcome.reason());
+}
+
+void jsonsave::keepDamagedFilesAside() {
+  const engine::DataFolder& folder = game().dataFolder();
+  for (const KeptAside& kept : pendingKeepAside_) {
+    const auto bytes = folder.read(kept.name);
+    const std::string aside = kept.name + ".damaged";
+    if (bytes && folder.write(aside, *bytes)) {
+      engine::logError("kept " + kept.name + " as " + aside + " (" + kept.reason + ")");
+    } else {
+      engine::logError("could not keep " + kept.name + " aside (" + kept.reason + ")");
+    }
+  }
+  pendingKeepAside_.clear();
 }
 
 void jsonsave::Save() {
+  // Before the farm is loaded, the scene holds its starting farm, not the player's.
+  if (!farmReady_) return;
   // While the box page is open its contents live in the page, not in the box: writing now
   // would lose them, so this pass is skipped (the next pause, quit or box opening saves).
   if (farm != nullptr && farm->boxOn) return;
+  keepDamagedFilesAside();
   for (SaveRoutine routine : savePass()) {
     // A file that cannot be written ends the pass there; later files keep their old content.
     if (!(this->*routine)()) return;
@@ -84,6 +137,9 @@ LoadOutcome jsonsave::timeload() {
     savetime = SaveTime::fromSeconds(saved);
     timespan = timeBetween(savetime, loadtime);
     Totalsecond = offlineSeconds(timespan);
+    if (Totalsecond < 0)
+      engine::log("the clock went back " + std::to_string(-static_cast<std::int64_t>(Totalsecond)) +
+                  " s since the last save; nothing is taken back");
   });
 }
 
