@@ -10,6 +10,7 @@
 #include "save/cycle/saved_farm.hpp"
 #include "save/cycle/stored_settings.hpp"
 #include "save/save_file_names.hpp"
+#include "save/save_set.hpp"
 
 namespace game {
 namespace {
@@ -35,6 +36,8 @@ void spendFirstSlotUnit(engine::GameObject* inventory) {
 }  // namespace
 
 void jsonsave::start() {
+  // A save pass that a crash cut short is finished or undone before anything reads the files.
+  settleSavedFarm(dataFolderPath(), saveFiles());
   engine::Settings& settings = game().settings();
   if (settings.getInt(setting::firstStart) != 0) {
     Load();
@@ -42,7 +45,7 @@ void jsonsave::start() {
   }
   // "firstStart" 0 asks for a new farm (a first install, a replayed tutorial, or settings that
   // were lost). A farm already saved here is the player's: it is restored, never replaced.
-  if (savedFarmExists(game().dataFolder())) {
+  if (savedFarmExists(dataFolderPath(), saveFiles())) {
     engine::log("a saved farm was found where a new one was asked for: restoring it");
     settings.setInt(setting::firstStart, 1);
     Load();
@@ -68,32 +71,63 @@ void jsonsave::onApplicationPause(bool pause) {
 void jsonsave::onApplicationQuit() { Save(); }
 
 void jsonsave::Load() {
-  // Every routine stops itself on failure and keeps what it applied; the pass goes on.
+  // Every routine stops itself on failure and keeps what it applied; the pass goes on. A file
+  // that does not load is read from the backup of the last good set instead.
+  const bool hadSavedFarm = savedFarmExists(dataFolderPath(), saveFiles());
+  bool allGood = true;
+  loading_ = true;
   for (const LoadStep& step : loadPass()) {
+    readNotes_.clear();
     const LoadOutcome outcome = (this->*step.routine)();
-    if (!outcome.ok()) noteStoppedRoutine(step, outcome);
+    for (const SaveReadNote& note : readNotes_) {
+      allGood = false;
+      if (note.fromBackup) engine::logError(note.reason + "; loaded from the backup");
+      keepAside(note.name, note.reason);
+    }
+    if (!outcome.ok()) {
+      allGood = false;
+      noteStoppedRoutine(step, outcome);
+    }
   }
+  loading_ = false;
   farmReady_ = true;
+  if (allGood && hadSavedFarm) keepBackupOfLoadedSet();
+}
+
+void jsonsave::keepAside(std::string name, std::string reason) {
+  if (!saveFiles().exists(dataFolderPath() + name)) return;
+  std::erase_if(pendingKeepAside_, [&](const KeptAside& kept) { return kept.name == name; });
+  pendingKeepAside_.push_back({std::move(name), std::move(reason)});
 }
 
 void jsonsave::noteStoppedRoutine(const LoadStep& step, const LoadOutcome& outcome) {
-  const engine::DataFolder& folder = game().dataFolder();
-  for (const SaveFile& file : step.files) {
-    // A missing file costs nothing to overwrite; one that is there but did not load is the only
-    // copy of what the player had.
-    if (!folder.exists(file.name)) continue;
-    std::erase_if(pendingKeepAside_, [&](const KeptAside& kept) { return kept.name == file.name; });
-    pendingKeepAside_.push_back({std::string(file.name), outcome.reason()});
-  }
+  // A missing file costs nothing to overwrite; one that is there but did not load is the only
+  // copy of what the player had.
+  for (const SaveFile& file : step.files) keepAside(std::string(file.name), outcome.reason());
   engine::logError("a save file did not load: " + outcome.reason());
 }
 
+void jsonsave::keepBackupOfLoadedSet() {
+  // Every file of the load pass loaded without a fault: that set becomes the one to fall back
+  // to. It is written with the same commit as a save pass, so it too is whole or untouched.
+  SaveFiles& disk = saveFiles();
+  SaveSetCommit backup(backupFolderOf(dataFolderPath()), disk);
+  for (const LoadStep& step : loadPass()) {
+    for (const SaveFile& file : step.files) {
+      const auto bytes = disk.read(dataFolderPath() + std::string(file.name));
+      if (bytes) backup.stage(std::string(file.name), *bytes);
+    }
+  }
+  if (!backup.empty() && !backup.commit())
+    engine::logError("the backup of the farm could not be kept: " + backup.failure());
+}
+
 void jsonsave::keepDamagedFilesAside() {
-  const engine::DataFolder& folder = game().dataFolder();
+  SaveFiles& disk = saveFiles();
   for (const KeptAside& kept : pendingKeepAside_) {
-    const auto bytes = folder.read(kept.name);
+    const auto bytes = disk.read(dataFolderPath() + kept.name);
     const std::string aside = kept.name + ".damaged";
-    if (bytes && folder.write(aside, *bytes)) {
+    if (bytes && replaceFileAtomically(disk, dataFolderPath(), aside, *bytes)) {
       engine::logError("kept " + kept.name + " as " + aside + " (" + kept.reason + ")");
     } else {
       engine::logError("could not keep " + kept.name + " aside (" + kept.reason + ")");
@@ -109,10 +143,28 @@ void jsonsave::Save() {
   // would lose them, so this pass is skipped (the next pause, quit or box opening saves).
   if (farm != nullptr && farm->boxOn) return;
   keepDamagedFilesAside();
+
+  // The pass is one transaction: every routine stages its files, then the whole set is
+  // committed, or nothing of it reaches the folder. A new record joins by adding its routine
+  // to savePass() (jsonsave_passes.cpp) and writing through saveStore() as the others do.
+  SaveSetCommit pass(dataFolderPath(), saveFiles());
+  pass_ = &pass;
+  std::string failure;
   for (SaveRoutine routine : savePass()) {
-    // A file that cannot be written ends the pass there; later files keep their old content.
-    if (!(this->*routine)()) return;
+    if (!(this->*routine)()) {
+      failure = "a file of the pass could not be formed";
+      break;
+    }
   }
+  pass_ = nullptr;
+  if (failure.empty() && !pass.commit()) failure = pass.failure();
+  if (failure.empty()) {
+    saveFailing_ = false;
+    return;
+  }
+  engine::logError("the farm could not be saved: " + failure);
+  if (!saveFailing_ && saveFailed) saveFailed();
+  saveFailing_ = true;
 }
 
 LoadOutcome jsonsave::initFarm() {
@@ -151,6 +203,13 @@ std::optional<std::string> jsonsave::AEStoJson(std::string_view jsonData) const 
   return jsonAES.JsonDecrypt(jsonData);
 }
 
-SaveStore jsonsave::saveStore() const { return SaveStore(game().dataFolder().path(), jsonAES); }
+std::string jsonsave::dataFolderPath() const { return game().dataFolder().path(); }
+
+SaveStore jsonsave::saveStore() const {
+  SaveStore store(dataFolderPath(), jsonAES, &saveFiles());
+  if (pass_ != nullptr) store.stageInto(pass_);
+  if (loading_) store.fallBackTo(backupFolderOf(dataFolderPath()), &readNotes_);
+  return store;
+}
 
 }  // namespace game

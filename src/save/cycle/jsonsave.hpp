@@ -28,6 +28,7 @@
 #include "save/cycle/offline_seconds.hpp"
 #include "save/json_aes.hpp"
 #include "save/records/restored_duck_food.hpp"
+#include "save/save_files.hpp"
 #include "save/save_load_error.hpp"
 #include "save/save_store.hpp"
 #include "save/save_time.hpp"
@@ -39,6 +40,7 @@ class GameObject;
 namespace game {
 
 class ItemAdder;
+class SaveSetCommit;
 
 class jsonsave : public engine::Component {
  public:
@@ -92,6 +94,9 @@ class jsonsave : public engine::Component {
   // --- our own wiring ----------------------------------------------------------------------
   FarmState* farm = nullptr;  // the scene's class-wide values (medal count, box open flag)
   Clock utcNow = &SaveTime::nowUtc;  // tests set the clock
+  SaveFiles* files = nullptr;        // where the data folder lives; null: the disk
+  // Told when a save pass fails after one that did not (the player hears of it once).
+  std::function<void()> saveFailed;
 
   // --- life cycle --------------------------------------------------------------------------
   void start() override;  // first start or the load pass
@@ -112,8 +117,13 @@ class jsonsave : public engine::Component {
   // --- the store ---------------------------------------------------------------------------
   std::optional<std::string> jsontoAES(std::string_view jsonData) const;
   std::optional<std::string> AEStoJson(std::string_view jsonData) const;
-  // The data folder of this game under this keeper's cipher.
+  // The data folder of this game under this keeper's cipher. During a save pass it stages into
+  // the pass; during the load pass it falls back to the backup of the last good set.
   SaveStore saveStore() const;
+  SaveFiles& saveFiles() const { return files != nullptr ? *files : diskSaveFiles(); }
+  std::string dataFolderPath() const;
+  // Whether the last save pass failed (the previous set is then still the one on disk).
+  bool lastSaveFailed() const { return saveFailing_; }
 
   // True once the load pass or the set-up of a new farm has run; until then Save does nothing.
   bool farmReady() const { return farmReady_; }
@@ -147,8 +157,14 @@ class jsonsave : public engine::Component {
   void startNewFarm();
   void noteStoppedRoutine(const LoadStep& step, const LoadOutcome& outcome);
   void keepDamagedFilesAside();
+  void keepAside(std::string name, std::string reason);
+  void keepBackupOfLoadedSet();
 
   bool farmReady_ = false;
+  bool saveFailing_ = false;
+  bool loading_ = false;
+  SaveSetCommit* pass_ = nullptr;
+  mutable std::vector<SaveReadNote> readNotes_;  // filled through copies of the store
   std::vector<KeptAside> pendingKeepAside_;
 };
 

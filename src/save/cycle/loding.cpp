@@ -51,7 +51,9 @@ void loding::loadTutorialCheck() {
     engine::log("dataOn");
     return;
   }
-  if (settings.foundDamaged() && savedFarmExists(game().dataFolder())) {
+  const std::string& folder = game().dataFolder().path();
+  settleSavedFarm(folder, diskSaveFiles());
+  if (settings.foundDamaged() && savedFarmExists(folder, diskSaveFiles())) {
     // The settings were lost, the farm was not: this is a returning player, and the tutorial
     // would only lead to a new farm.
     engine::logError("the stored settings were damaged but a saved farm is here: restoring it");
