@@ -115,6 +115,8 @@ int run(const app::AppFlags& flags) {
     // At least one frame is drawn, so even --quit-after 0 leaves a picture behind.
     if (flags.quitAfter && game.time() + 1e-6 >= *flags.quitAfter) game.quit();  // saves as any quit does
   }
+  // The farm is saved: nothing waits for the sound device or the window to wind down.
+  sdl.prepareForExit();
   // The final picture is still written: it shows what the script found instead of its object.
   if (flags.screenshotFile && !backend.writeScreenshot(*flags.screenshotFile)) return kExitStartup;
   // A line that could not run ends the run as a bad line would, only later.
