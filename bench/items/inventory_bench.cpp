@@ -4,6 +4,7 @@
 // counted per operation; the goal for the panel's frame is none.
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -21,7 +22,7 @@
 #include "ducks/panel/duckfeedslider.hpp"
 #include "engine/engine.hpp"
 #include "engine/platform/atomic_file.hpp"
-#include "field/touch/ray_camera.hpp"
+#include "touch/ray_camera.hpp"
 #include "items/inventory_page.hpp"
 #include "support/alloc_counter.hpp"
 #include "items/item_catalogue_list.hpp"
@@ -31,8 +32,8 @@
 #include "save/cycle/jsonsave.hpp"
 #include "save/records/invendata.hpp"
 #include "save/save_file_names.hpp"
-#include "scenes/catalog/duck_catalog.hpp"
-#include "scenes/catalog/item_catalog.hpp"
+#include "catalog/duck_catalog.hpp"
+#include "catalog/item_catalog.hpp"
 
 namespace {
 
@@ -196,18 +197,20 @@ void BM_TapOnAFieldOfTilesAndDucks(benchmark::State& state) {
   long taps = 0;
   long long allocated = 0;
   for (auto _ : state) {
+    // Between two taps the game steps its physics at least once, as it does every frame. Only
+    // the tap is timed, by hand: pausing the benchmark's timer costs more than a tap itself.
+    farm.game().runFixedSteps(1);
     const long long before = bench::allocationCount();
+    const auto start = std::chrono::steady_clock::now();
     farm.dispatcher().dispatchTap(point);
+    state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
     allocated += bench::allocationCount() - before;
     ++taps;
-    // Between two taps the game steps its physics at least once, as it does every frame.
-    state.PauseTiming();
-    farm.game().runFixedSteps(1);
-    state.ResumeTiming();
   }
   state.counters["allocs/tap"] = static_cast<double>(allocated) / static_cast<double>(taps);
 }
-BENCHMARK(BM_TapOnAFieldOfTilesAndDucks);
+// A fixed count: a manual-time benchmark would otherwise run steps until half a second of taps.
+BENCHMARK(BM_TapOnAFieldOfTilesAndDucks)->UseManualTime()->Iterations(20000)->Unit(benchmark::kNanosecond);
 
 void BM_DuckPanelFrame(benchmark::State& state) {
   Farm farm;

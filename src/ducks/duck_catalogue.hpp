@@ -6,7 +6,7 @@
 
 #include "ducks/duck_prefab.hpp"
 #include "engine/scene/component.hpp"
-#include "scenes/catalog/duck_catalog.hpp"
+#include "catalog/duck_catalog.hpp"
 
 namespace game {
 

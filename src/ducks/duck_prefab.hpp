@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "engine/scene/prefab.hpp"
-#include "scenes/catalog/duck_catalog.hpp"
+#include "catalog/duck_catalog.hpp"
 
 namespace engine {
 class GameObject;

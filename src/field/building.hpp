@@ -2,7 +2,7 @@
 // A building on the field (the coin house, later the windmill and the shop): a tap opens its
 // panel, and its pictures take the draw order of the marker at its base.
 #include "engine/scene/component.hpp"
-#include "field/touch/tap_targets.hpp"
+#include "common/tap_targets.hpp"
 
 namespace engine {
 class Sound;

@@ -48,7 +48,7 @@ engine::Vec2 cardPlace(std::size_t i) {
 }
 
 engine::Button& addCard(engine::GameObject& parent, const catalog::Guide& guide, std::size_t i) {
-  engine::GameObject& card = engine::createWidget(parent, fmt::format("guide{}", i + 1), kCardSize,
+  engine::GameObject& card = engine::createWidget(parent, fmt::format("guideCard{}", i + 1), kCardSize,
                                                   cardPlace(i));
   card.addComponent<engine::Panel>().color = palette::withAlpha(palette::white, 0.85f);
   auto& button = card.addComponent<engine::Button>();
@@ -61,8 +61,9 @@ engine::Button& addCard(engine::GameObject& parent, const catalog::Guide& guide,
   return button;
 }
 
-engine::GameObject& addCloseCross(engine::GameObject& parent, engine::Button*& button) {
-  button = &pageparts::addPictureButton(parent, "close", "ui/close", kCloseSize, kClosePlace);
+engine::GameObject& addCloseCross(engine::GameObject& parent, const char* name,
+                                  engine::Button*& button) {
+  button = &pageparts::addPictureButton(parent, name, "ui/close", kCloseSize, kClosePlace);
   return button->gameObject();
 }
 
@@ -85,8 +86,8 @@ LastPageParts addRewardCorner(engine::GameObject& page, const catalog::Guide& gu
   pageparts::addPicture(prize, "icon", currencyIcon(guide), {110, 110}, {-170, 0}).raycastTarget = false;
   pageparts::addText(prize, "amount", rewardAmountLine(guide), 56, {340, 90}, {70, 0});
 
-  parts.reward = &pageparts::addButton(page, "reward", "보상 받기", {440, 140}, {130, -380});
-  parts.exit = &pageparts::addButton(page, "exit", "닫기", {360, 140}, {580, -380});
+  parts.reward = &pageparts::addButton(page, "guideReward", "보상 받기", {440, 140}, {130, -380});
+  parts.exit = &pageparts::addButton(page, "guideExit", "닫기", {360, 140}, {580, -380});
 
   engine::GameObject& mark = engine::createWidget(page, "taken", {440, 140}, {130, -380});
   mark.addComponent<engine::Panel>().color = palette::withAlpha(palette::cream, 0.92f);  // covers the button
@@ -122,7 +123,7 @@ engine::GameObject& addGuidePage(engine::GameObject& guide, const catalog::Guide
   pageparts::addText(page, "text", words.text, 62, {1050, 520}, {330, 60});
   pageparts::addText(page, "pageNumber", fmt::format("{0} / {1}", p + 1, content.pages.size()), 46,
                      {300, 70}, {-500, -390});
-  addCloseCross(page, close);
+  addCloseCross(page, "guideClose", close);
   page.setActive(p == 0);
   return page;
 }
@@ -147,7 +148,7 @@ GuideBookParts buildGuideBook(engine::GameObject& pageCanvas, const catalog::Gui
   pageparts::addText(panel, "title", "가이드북", 84, {1200, 120}, {0, 480});
   pageparts::addText(panel, "hint", "궁금한 가이드를 눌러 보세요. 끝까지 읽으면 보상을 받아요!", 46,
                      {1700, 80}, {0, 370});
-  addCloseCross(panel, book.close);
+  addCloseCross(panel, "guideBookClose", book.close);
 
   engine::GameObject& index = engine::createWidget(panel, "index", kBookSize);
   book.index = &index.addComponent<guidebuttonlist>();
@@ -166,8 +167,8 @@ GuideBookParts buildGuideBook(engine::GameObject& pageCanvas, const catalog::Gui
   book.control->plusAudio = &pageSound;
   book.control->minusAudio = &pageSound;
   book.index->pagebutton = &control;
-  book.next = &pageparts::addPictureButton(control, "next", "ui/next", {210, 210}, {1000, 0});
-  book.previous = &pageparts::addPictureButton(control, "previous", "ui/prev", {210, 210}, {-1000, 0});
+  book.next = &pageparts::addPictureButton(control, "guideNext", "ui/next", {210, 210}, {1000, 0});
+  book.previous = &pageparts::addPictureButton(control, "guidePrevious", "ui/prev", {210, 210}, {-1000, 0});
   book.next->gameObject().setActive(false);
   book.previous->gameObject().setActive(false);
   guidebutton* pages = book.control;

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "scenes/catalog/guide_catalog.hpp"
+#include "catalog/guide_catalog.hpp"
 
 namespace engine {
 class Button;

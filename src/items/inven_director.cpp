@@ -3,7 +3,6 @@
 #include "engine/audio/sound.hpp"
 #include "engine/scene/game_object.hpp"
 #include "engine/time/scheduler.hpp"
-#include "field/touch/ray_camera.hpp"
 
 namespace game {
 
@@ -13,7 +12,7 @@ void Inven_director::start() {
   // exactly as when the button opens it; otherwise a tap meant for the panel's edge would open
   // a building page underneath it.
   if (rayCamera != nullptr && Inventory != nullptr && Inventory->activeSelf() && !dragbool)
-    rayCamera->inventoryOn = kPanelOpen;
+    rayCamera->setGate(kPanelOpen);
 }
 
 void Inven_director::onClick() {
@@ -21,13 +20,13 @@ void Inven_director::onClick() {
   if (dragbool) {
     // Edit mode keeps the field for itself whichever way the panel goes.
     setPanel(open);
-    if (rayCamera != nullptr) rayCamera->inventoryOn = kEditMode;
+    if (rayCamera != nullptr) rayCamera->setGate(kEditMode);
     return;
   }
   engine::Sound* sound = open ? normalsound : Xsound;
   if (sound != nullptr) sound->play();
   setPanel(open);
-  if (rayCamera != nullptr) rayCamera->inventoryOn = open ? kPanelOpen : kFieldOpen;
+  if (rayCamera != nullptr) rayCamera->setGate(open ? kPanelOpen : kFieldOpen);
 }
 
 void Inven_director::setPanel(bool open) {

@@ -3,6 +3,7 @@
 // closes the field to taps while the panel is open; in edit mode it toggles the panel silently
 // and keeps the field with edit mode.
 #include "engine/scene/component.hpp"
+#include "items/inventory_choice.hpp"
 
 namespace engine {
 class GameObject;
@@ -11,20 +12,20 @@ class Sound;
 
 namespace game {
 
-class rayCamera;
+class InventoryChoice;
 
 class Inven_director : public engine::Component {
  public:
   static constexpr float kCloseDelay = 0.1f;
   // Gate values the button writes into the dispatcher.
-  static constexpr int kFieldOpen = 0;
-  static constexpr int kPanelOpen = 1;
-  static constexpr int kEditMode = 3;
+  static constexpr int kFieldOpen = InventoryChoice::kFieldOpen;
+  static constexpr int kPanelOpen = InventoryChoice::kPanelOpen;
+  static constexpr int kEditMode = InventoryChoice::kEditMode;
 
   bool state = true;      // the panel is open
   bool dragbool = false;  // edit mode is on
   engine::GameObject* Inventory = nullptr;
-  game::rayCamera* rayCamera = nullptr;
+  InventoryChoice* rayCamera = nullptr;  // the field's dispatcher, as the inventory sees it
   engine::Sound* normalsound = nullptr;
   engine::Sound* Xsound = nullptr;
 

@@ -10,7 +10,7 @@
 #include "engine/ui/canvas.hpp"
 #include "engine/ui/graphic.hpp"
 #include "engine/ui/selectable.hpp"
-#include "field/touch/ray_camera.hpp"
+#include "items/inventory_choice.hpp"
 #include "items/inven_director.hpp"
 #include "items/inventory.hpp"
 #include "items/select.hpp"
@@ -72,7 +72,7 @@ engine::Vec2 quickPosition(int index) {
   return {left + kSlotPitch * static_cast<float>(index), 0};
 }
 
-void buildSlots(InventoryPage& page, rayCamera& dispatcher) {
+void buildSlots(InventoryPage& page, InventoryChoice& dispatcher) {
   for (int i = 0; i < slot::kSlotCount; ++i) {
     engine::Text* count = nullptr;
     engine::GameObject& face =
@@ -89,7 +89,7 @@ void buildSlots(InventoryPage& page, rayCamera& dispatcher) {
   }
 }
 
-void buildQuickSlots(InventoryPage& page, rayCamera& dispatcher) {
+void buildQuickSlots(InventoryPage& page, InventoryChoice& dispatcher) {
   for (int i = 0; i < slot::kQuickSlotCount; ++i) {
     engine::Text* count = nullptr;
     engine::GameObject& face =
@@ -129,7 +129,7 @@ void buildPanelDressing(InventoryPage& page) {
   page.closeButton->addAction([director] { director->invokeClickX(); });
 }
 
-void buildButton(InventoryPage& page, engine::GameObject& hud, rayCamera& dispatcher) {
+void buildButton(InventoryPage& page, engine::GameObject& hud, InventoryChoice& dispatcher) {
   page.button = &addPictureButton(hud, "Inven_director", "ui/button", kButtonSize, kButtonCentre);
   engine::GameObject& button = page.button->gameObject();
   addText(button, "label", "가방", 64, kButtonSize, {0, 6});
@@ -145,7 +145,7 @@ void buildButton(InventoryPage& page, engine::GameObject& hud, rayCamera& dispat
 }  // namespace
 
 InventoryPage buildInventoryPage(engine::GameObject& hud, engine::GameObject& pages,
-                                 rayCamera& dispatcher) {
+                                 InventoryChoice& dispatcher) {
   InventoryPage page;
   // The sounds live on the always-shown quick bar, so a choice made there is heard.
   page.quickBar = &engine::createWidget(hud, "quickBar", kQuickBarSize, kQuickBarCentre);
@@ -163,8 +163,8 @@ InventoryPage buildInventoryPage(engine::GameObject& hud, engine::GameObject& pa
   buildButton(page, hud, dispatcher);
   buildPanelDressing(page);
 
-  for (std::size_t i = 0; i < page.slots.size(); ++i) dispatcher.itembox[i] = page.slots[i];
-  for (std::size_t i = 0; i < page.quickSlots.size(); ++i) dispatcher.slotbox[i] = page.quickSlots[i];
+  dispatcher.attachSlots(page.slots, page.quickSlots);
+
   return page;
 }
 

@@ -2,8 +2,8 @@
 // The inventory panel (18 slots in three rows of six, with its selection frame and close
 // control), the quick bar of six slots along the bottom of the screen (with its own frame) and
 // the inventory button beside it. The panel's children 0..17 are the slots; the quick bar's
-// children 0..5 the quick slots. The builder wires every slot and quick slot to the dispatcher
-// and fills the dispatcher's slot lists.
+// children 0..5 the quick slots. The builder wires every slot and quick slot to the dispatcher;
+// the scene builder hands the page's slot lists to the dispatcher.
 #include <array>
 
 namespace engine {
@@ -16,7 +16,7 @@ namespace game {
 
 class Inven_director;
 class Inventory;
-class rayCamera;
+class InventoryChoice;
 class select;
 class slot;
 class slot1_6;
@@ -39,6 +39,6 @@ struct InventoryPage {
 
 // `hud` is the screen root the quick bar and the button stand on; the panel goes on `pages`.
 InventoryPage buildInventoryPage(engine::GameObject& hud, engine::GameObject& pages,
-                                 rayCamera& dispatcher);
+                                 InventoryChoice& dispatcher);
 
 }  // namespace game

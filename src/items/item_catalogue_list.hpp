@@ -11,7 +11,7 @@
 #include "engine/scene/component.hpp"
 #include "engine/scene/prefab.hpp"
 #include "items/item_icon_source.hpp"
-#include "scenes/catalog/item_catalog.hpp"
+#include "catalog/item_catalog.hpp"
 
 namespace engine {
 class GameObject;

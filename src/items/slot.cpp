@@ -6,8 +6,8 @@
 #include "engine/scene/game_object.hpp"
 #include "engine/scene/scene.hpp"
 #include "engine/ui/graphic.hpp"
-#include "field/touch/ray_camera.hpp"
 #include "items/box_swap_port.hpp"
+#include "items/inventory_choice.hpp"
 #include "items/select.hpp"
 #include "items/slot1_6.hpp"
 #include "items/slotselect.hpp"
@@ -44,10 +44,7 @@ void slot::OnClick() {
 void slot::cancelChoice() {
   if (isMirrored() && select != nullptr && select->slotselect != nullptr) select->slotselect->hide();
   play(minussound);
-  if (rayCamera != nullptr) {
-    rayCamera->Playeritem = 0;
-    rayCamera->Choice = 0;
-  }
+  if (rayCamera != nullptr) rayCamera->setChoice(0, 0);
   if (select != nullptr) select->hide();
   selectbool = false;
 }
@@ -62,10 +59,7 @@ void slot::choose() {
   }
   selectfalsedef();
   play(plussound);
-  if (rayCamera != nullptr) {
-    rayCamera->Playeritem = playerItem;
-    rayCamera->Choice = Ray_Choice;
-  }
+  if (rayCamera != nullptr) rayCamera->setChoice(playerItem, Ray_Choice);
   if (select != nullptr) select->showOn(gameObject());
   selectbool = true;
 }
@@ -86,7 +80,7 @@ void slot::empty() {
   // Whichever stack runs out, the choice goes with it: with category 0 no tap uses Choice.
   itemOX = 0;
   itemcode = 0;
-  if (rayCamera != nullptr) rayCamera->Playeritem = 0;
+  if (rayCamera != nullptr) rayCamera->clearChosenCategory();
   itemnumText();
   if (engine::GameObject* icon = gameObject().child(kIconChild)) scene().destroy(*icon);
   if (select != nullptr) select->hide();
@@ -97,7 +91,7 @@ void slot::empty() {
   if (select != nullptr && select->slotselect != nullptr) select->slotselect->hide();
   quick->itemOX = 0;
   quick->itemcode = 0;
-  if (rayCamera != nullptr) rayCamera->Playeritem = 0;
+  if (rayCamera != nullptr) rayCamera->clearChosenCategory();
   quick->itemnumText();
   quick->DestroyslotIcon();
 }
@@ -108,13 +102,13 @@ void slot::itemnumText() {
 
 void slot::slotfalse() {
   if (rayCamera == nullptr) return;
-  for (slot1_6* quick : rayCamera->slotbox)
+  for (slot1_6* quick : rayCamera->quickSlots())
     if (quick != nullptr) quick->selectbool = false;
 }
 
 void slot::selectfalsedef() {
   if (rayCamera == nullptr) return;
-  for (slot* each : rayCamera->itembox)
+  for (slot* each : rayCamera->inventorySlots())
     if (each != nullptr) each->selectbool = false;
 }
 

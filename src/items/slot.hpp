@@ -16,7 +16,7 @@ class Text;
 namespace game {
 
 class BoxSwapPort;
-class rayCamera;
+class InventoryChoice;
 class select;
 class slot1_6;
 
@@ -32,7 +32,7 @@ class slot : public engine::Component {
   std::int32_t itemNum = 0;
   std::int32_t itemcode = 0;
   std::int32_t Ray_Choice = 0;            // this slot's index, 0..17
-  game::rayCamera* rayCamera = nullptr;
+  InventoryChoice* rayCamera = nullptr;  // the field's dispatcher, as the inventory sees it
   engine::PrefabPtr Prefab;               // field template of the kind
   game::slot1_6* slot123456 = nullptr;    // the mirroring quick slot (slots 0..5)
   game::select* select = nullptr;         // the inventory selection frame

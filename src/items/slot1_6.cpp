@@ -6,7 +6,7 @@
 #include "engine/scene/game_object.hpp"
 #include "engine/scene/scene.hpp"
 #include "engine/ui/graphic.hpp"
-#include "field/touch/ray_camera.hpp"
+#include "items/inventory_choice.hpp"
 #include "items/select.hpp"
 #include "items/slotselect.hpp"
 
@@ -26,10 +26,7 @@ void slot1_6::OnClick() {
     if (slotselect != nullptr) slotselect->hide();
     if (inventoryFrame != nullptr) inventoryFrame->hide();
     play(minussound);
-    if (rayCamera != nullptr) {
-      rayCamera->Playeritem = 0;
-      rayCamera->Choice = 0;
-    }
+    if (rayCamera != nullptr) rayCamera->setChoice(0, 0);
     selectbool = false;
     return;
   }
@@ -40,10 +37,7 @@ void slot1_6::OnClick() {
       inventoryFrame->showOn(*mirrored);
   }
   play(plussound);
-  if (rayCamera != nullptr) {
-    rayCamera->Playeritem = playerItem;
-    rayCamera->Choice = Ray_Choice;
-  }
+  if (rayCamera != nullptr) rayCamera->setChoice(playerItem, Ray_Choice);
   selectbool = true;
 }
 
@@ -53,7 +47,7 @@ void slot1_6::itemnumText() {
 
 void slot1_6::slotfalse() {
   if (rayCamera == nullptr) return;
-  for (slot1_6* quick : rayCamera->slotbox)
+  for (slot1_6* quick : rayCamera->quickSlots())
     if (quick != nullptr) quick->selectbool = false;
 }
 

@@ -14,7 +14,7 @@ class Text;
 
 namespace game {
 
-class rayCamera;
+class InventoryChoice;
 class slotselect;
 
 class slot1_6 : public engine::Component {
@@ -25,7 +25,7 @@ class slot1_6 : public engine::Component {
   std::int32_t itemcode = 0;
   std::int32_t Ray_Choice = 0;  // 0..5, the mirrored inventory slot
   std::int32_t playerItem = 0;
-  game::rayCamera* rayCamera = nullptr;
+  InventoryChoice* rayCamera = nullptr;  // the field's dispatcher, as the inventory sees it
   engine::PrefabPtr Prefab;
   engine::Ref<engine::GameObject> slotIcon;  // the icon copy shown here
   game::slotselect* slotselect = nullptr;    // the quick bar's selection frame

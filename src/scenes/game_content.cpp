@@ -5,8 +5,8 @@
 
 #include "save/save_key.hpp"
 #include "update/cloud_database.hpp"
-#include "scenes/catalog/catalogs.hpp"
-#include "scenes/catalog/picture_name.hpp"
+#include "catalog/catalogs.hpp"
+#include "catalog/picture_name.hpp"
 
 namespace game {
 

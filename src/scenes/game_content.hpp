@@ -5,14 +5,14 @@
 #include <string>
 #include <string_view>
 
-#include "scenes/catalog/crop_catalog.hpp"
-#include "scenes/catalog/duck_catalog.hpp"
-#include "scenes/catalog/farm_start.hpp"
-#include "scenes/catalog/guide_catalog.hpp"
-#include "scenes/catalog/item_catalog.hpp"
-#include "scenes/catalog/medal_catalog.hpp"
-#include "scenes/catalog/page_texts.hpp"
-#include "scenes/catalog/tree_catalog.hpp"
+#include "catalog/crop_catalog.hpp"
+#include "catalog/duck_catalog.hpp"
+#include "catalog/farm_start.hpp"
+#include "catalog/guide_catalog.hpp"
+#include "catalog/item_catalog.hpp"
+#include "catalog/medal_catalog.hpp"
+#include "catalog/page_texts.hpp"
+#include "catalog/tree_catalog.hpp"
 
 namespace game {
 

@@ -41,13 +41,13 @@ UpdatePages buildUpdatePages(engine::GameObject& pageCanvas, const UpdateTexts& 
   engine::GameObject& update = addPageFrame(pageCanvas, "updatePage", "ui/icon_update", texts.question);
   engine::GameObject& updatePanel = *update.findChild("panel");
   pages.updatePage = &update;
-  pages.update = &pageparts::addButton(updatePanel, "update", "업데이트", {440, 140}, {-260, -320});
-  pages.quit = &pageparts::addButton(updatePanel, "quit", "게임 종료", {440, 140}, {260, -320});
+  pages.update = &pageparts::addButton(updatePanel, "updateButton", "업데이트", {440, 140}, {-260, -320});
+  pages.quit = &pageparts::addButton(updatePanel, "updateQuit", "게임 종료", {440, 140}, {260, -320});
 
   engine::GameObject& notice = addPageFrame(pageCanvas, "updateNotice", "ui/icon_gift", texts.notice);
   pages.noticePage = &notice;
   pages.confirm =
-      &pageparts::addButton(*notice.findChild("panel"), "confirm", "확인", {440, 140}, {0, -320});
+      &pageparts::addButton(*notice.findChild("panel"), "updateNoticeOk", "확인", {440, 140}, {0, -320});
   return pages;
 }
 

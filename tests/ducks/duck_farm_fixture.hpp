@@ -11,7 +11,7 @@
 #include "ducks/house_builder.hpp"
 #include "ducks/wallet_builder.hpp"
 #include "engine/engine.hpp"
-#include "scenes/catalog/duck_catalog.hpp"
+#include "catalog/duck_catalog.hpp"
 #include "support/engine_fixture.hpp"
 
 namespace duckstest {

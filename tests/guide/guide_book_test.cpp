@@ -62,8 +62,8 @@ class GuideBook : public testsupport::EngineFixture {
   engine::GameObject& page(int k, int p) const {
     return *guide(k).child(static_cast<std::size_t>(p));
   }
-  engine::GameObject& next() const { return at("panel/pagebutton/next"); }
-  engine::GameObject& previous() const { return at("panel/pagebutton/previous"); }
+  engine::GameObject& next() const { return at("panel/pagebutton/guideNext"); }
+  engine::GameObject& previous() const { return at("panel/pagebutton/guidePrevious"); }
   game::guidebutton& control() const { return *at("panel/pagebutton").getComponent<game::guidebutton>(); }
   game::guideUI& guideUi(int k) const { return *guide(k).getComponent<game::guideUI>(); }
   int coins() const { return farm_->duckUIobj->child(3)->getComponent<game::money>()->moneynum; }
@@ -77,7 +77,7 @@ class GuideBook : public testsupport::EngineFixture {
     advance(0.25f);  // the pop-ins have finished
   }
   void openBook() { press(hudButton()); }
-  void openGuide(int k) { press(at("panel/index/guide" + std::to_string(k))); }
+  void openGuide(int k) { press(at("panel/index/guideCard" + std::to_string(k))); }
   void toLastPage(int k) {
     for (int p = 1; p < guideUi(k).guidenum; ++p) press(next());
   }
@@ -98,7 +98,7 @@ TEST_F(GuideBook, TheHudButtonOpensTheBookAndItsCloseButtonPutsItAway) {
   openBook();
   EXPECT_TRUE(book_->activeInHierarchy());
   EXPECT_EQ(soundsPlayed().back(), "page");
-  press(at("panel/close"));
+  press(at("panel/guideBookClose"));
   EXPECT_FALSE(book_->activeSelf());
 }
 
@@ -107,7 +107,7 @@ TEST_F(GuideBook, TheBookHoldsTheCameraStillWhileItIsOpen) {
   hudButton().getComponent<game::Guidego>()->drag = &drag;
   openBook();
   EXPECT_FALSE(drag.activeSelf());
-  press(at("panel/close"));
+  press(at("panel/guideBookClose"));
   EXPECT_TRUE(drag.activeSelf());
 }
 
@@ -159,7 +159,7 @@ TEST_F(GuideBook, TheRewardPaysOnceAndTheTakenMarkShowsOnEveryLaterVisit) {
   engine::GameObject& mark = *lastPage.findChild("taken");
   EXPECT_FALSE(mark.activeSelf());
 
-  press(*lastPage.findChild("reward"));
+  press(*lastPage.findChild("guideReward"));
   EXPECT_EQ(coins(), before + 100);
   EXPECT_EQ(coinText(), std::to_string(before + 100)) << "the counter shows it";
   EXPECT_TRUE(lastPage.findChild("rewardtext")->activeSelf());
@@ -167,12 +167,12 @@ TEST_F(GuideBook, TheRewardPaysOnceAndTheTakenMarkShowsOnEveryLaterVisit) {
   guideUi(1).rewardmoney();  // a second press (the mark covers the button)
   EXPECT_EQ(coins(), before + 100);
 
-  press(*lastPage.findChild("exit"));
+  press(*lastPage.findChild("guideExit"));
   EXPECT_FALSE(lastPage.findChild("rewardtext")->activeSelf());
   openGuide(1);
   toLastPage(1);
   EXPECT_TRUE(mark.activeSelf());
-  press(*lastPage.findChild("reward"));
+  press(*lastPage.findChild("guideReward"));
   EXPECT_EQ(coins(), before + 100);
 }
 
@@ -180,7 +180,7 @@ TEST_F(GuideBook, ATakenRewardStaysTakenAfterARestart) {
   openBook();
   openGuide(1);
   toLastPage(1);
-  press(*page(1, 3).findChild("reward"));
+  press(*page(1, 3).findChild("guideReward"));
   EXPECT_EQ(game().settings().getInt(game::guideRewardKey(1)), 1);
 
   restartFarm();
@@ -200,7 +200,7 @@ TEST_F(GuideBook, AGemGuidePaysGemsAndLeavesTheCoinsAlone) {
   openBook();
   openGuide(4);
   toLastPage(4);
-  press(*page(4, guideUi(4).guidenum - 1).findChild("reward"));
+  press(*page(4, guideUi(4).guidenum - 1).findChild("guideReward"));
   EXPECT_EQ(gems(), gemsBefore + 1);
   EXPECT_EQ(coins(), coinsBefore);
   EXPECT_FALSE(game().settings().hasKey(game::guideRewardKey(1))) << "each guide keeps its own";
@@ -212,7 +212,7 @@ TEST_F(GuideBook, LeavingAGuideFromAnyPageStartsItAgainOnItsFirstPage) {
   openGuide(3);
   press(next());
   press(next());
-  press(*page(3, 2).findChild("close"));
+  press(*page(3, 2).findChild("guideClose"));
   EXPECT_FALSE(guide(3).activeSelf());
   EXPECT_EQ(pagesShown(3), (std::vector<bool>{true, false, false, false}));
   EXPECT_FALSE(next().activeSelf());
@@ -230,7 +230,7 @@ TEST_F(GuideBook, OpeningAnotherGuideStartsAtItsFirstPageWithItsOwnPageCount) {
   openBook();
   openGuide(1);
   toLastPage(1);
-  press(*page(1, 3).findChild("exit"));
+  press(*page(1, 3).findChild("guideExit"));
   openGuide(6);
   EXPECT_EQ(control().guidenum, 5);
   EXPECT_EQ(control().guidepagenum, 3);

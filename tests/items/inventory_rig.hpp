@@ -7,11 +7,11 @@
 
 #include "common/farm_state.hpp"
 #include "engine/engine.hpp"
-#include "field/touch/ray_camera.hpp"
+#include "touch/ray_camera.hpp"
 #include "items/inventory_page.hpp"
 #include "items/item_catalogue_list.hpp"
 #include "progress/medal/medal_board.hpp"
-#include "scenes/catalog/item_catalog.hpp"
+#include "catalog/item_catalog.hpp"
 #include "support/engine_fixture.hpp"
 
 namespace game {

@@ -7,9 +7,9 @@
 
 #include "ducks/duck_prefab.hpp"
 #include "ducks/panel/duck_panel_page.hpp"
-#include "field/touch/tap_targets.hpp"
+#include "common/tap_targets.hpp"
 #include "items/inventory_rig.hpp"
-#include "scenes/catalog/duck_catalog.hpp"
+#include "catalog/duck_catalog.hpp"
 
 namespace game {
 class duck;

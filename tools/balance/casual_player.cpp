@@ -1,7 +1,7 @@
 #include "casual_player.hpp"
 
 #include "game_rules.hpp"
-#include "scenes/catalog/fixed_codes.hpp"
+#include "catalog/fixed_codes.hpp"
 
 #include <fmt/format.h>
 

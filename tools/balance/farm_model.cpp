@@ -1,7 +1,7 @@
 #include "farm_model.hpp"
 
 #include "game_rules.hpp"
-#include "scenes/catalog/fixed_codes.hpp"
+#include "catalog/fixed_codes.hpp"
 
 #include <algorithm>
 #include <cmath>

@@ -2,7 +2,7 @@
 // A farm reduced to its economy: the wallet, the coin house, ducks and their food, eggs,
 // planted crops, fruit trees, medals and the collection book. Time moves in whole steps; the
 // rules are the game's, the numbers come from the catalogues.
-#include "scenes/catalog/catalogs.hpp"
+#include "catalog/catalogs.hpp"
 
 #include <array>
 #include <map>

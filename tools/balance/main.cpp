@@ -4,8 +4,8 @@
 #include "farm_model.hpp"
 #include "milestone_log.hpp"
 #include "milestone_table.hpp"
-#include "scenes/catalog/catalog_error.hpp"
-#include "scenes/catalog/catalogs.hpp"
+#include "catalog/catalog_error.hpp"
+#include "catalog/catalogs.hpp"
 
 #include <fmt/format.h>
 

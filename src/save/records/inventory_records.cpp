@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "engine/scene/game_object.hpp"
-#include "field/touch/ray_camera.hpp"
 #include "items/catalogue_icon.hpp"
+#include "items/item_adder.hpp"
 #include "items/slot.hpp"
 #include "save/cycle/jsonsave.hpp"
 #include "save/records/invendata.hpp"
@@ -51,14 +51,10 @@ LoadOutcome jsonsave::invenload() {
       if (record.itemOX == 0) continue;
       engine::GameObject* entry = catalogueEntryOf(*itemdatalist, record.itemcode);
       if (entry == nullptr) throw SaveLoadError("a saved item code lies outside the catalogue");
-      raycamera->Code = record.itemcode;
-      raycamera->Slot_playeritem = record.playeritem;
       engine::GameObject* icon = catalogueIconOf(*entry);
-      if (icon != nullptr) {
-        raycamera->target.reset(icon);
-      } else {
-        icon = entry;  // no icon part: the entry stands in, and target keeps its last value
-      }
+      // No icon part: the entry stands in, and the dispatcher keeps its last icon.
+      raycamera->rememberIncoming(record.itemcode, record.playeritem, icon);
+      if (icon == nullptr) icon = entry;
       // Once a unit is refused the rest of the record would be too (the stack stays at its cap,
       // the inventory stays full), so a damaged count cannot keep the load going for ever.
       for (std::int32_t unit = 0; unit < record.itemnum; ++unit)

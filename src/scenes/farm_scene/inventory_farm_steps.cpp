@@ -12,7 +12,7 @@
 #include "engine/scene/game_object.hpp"
 #include "engine/scene/scene.hpp"
 #include "engine/view/camera.hpp"
-#include "field/touch/ray_camera.hpp"
+#include "touch/ray_camera.hpp"
 #include "items/catalogue_icon.hpp"
 #include "items/inventory_page.hpp"
 #include "items/item.hpp"
