@@ -103,8 +103,9 @@ TEST_F(GuideBook, TheHudButtonOpensTheBookAndItsCloseButtonPutsItAway) {
 }
 
 TEST_F(GuideBook, TheBookHoldsTheCameraStillWhileItIsOpen) {
-  engine::GameObject& drag = farm_->scene->createObject("cameraDrag");
-  hudButton().getComponent<game::Guidego>()->drag = &drag;
+  ASSERT_NE(farm_->cameraDrag, nullptr);
+  engine::GameObject& drag = *farm_->cameraDrag;
+  EXPECT_TRUE(drag.activeSelf());
   openBook();
   EXPECT_FALSE(drag.activeSelf());
   press(at("panel/guideBookClose"));

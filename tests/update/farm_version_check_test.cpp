@@ -68,6 +68,8 @@ TEST_F(FarmVersionCheck, OfflineTheFarmPlaysOnWithNoPageAndTheNoticeShowsOnce) {
   ASSERT_NE(notice, nullptr);
   EXPECT_TRUE(notice->activeSelf());
   EXPECT_EQ(game().settings().getInt(game::setting::isUpdate), 80);
+  ASSERT_NE(farm.cameraDrag, nullptr);
+  EXPECT_FALSE(farm.cameraDrag->activeSelf()) << "the camera holds still under the notice";
   advance(2.0f);
   EXPECT_FALSE(farm.pageCanvas->findChild("updatePage")->activeSelf());
 }

@@ -33,6 +33,7 @@ void buildGuideBookHud(FarmScene& farm) {
                      palette::ink);
   auto& opener = button.gameObject().addComponent<Guidego>();
   opener.guide = book.window;
+  opener.drag = farm.cameraDrag;
   opener.goSound = &button.gameObject().addComponent<engine::Sound>("page");
   opener.closeSound = &button.gameObject().addComponent<engine::Sound>("close");
   button.addAction([&opener] { opener.guidegodef(); });

@@ -58,6 +58,7 @@ void buildVersionCheck(FarmScene& farm) {
   auto& check = holder.addComponent<UpdateCheck>();
   check.dataBase.rootUrl = content.cloudDatabaseUrl;
   auto& alert = holder.addComponent<NewUpdateAlert>();
+  alert.Drag = farm.cameraDrag;
   alert.closeAudio = &holder.addComponent<engine::Sound>("close");
   wireUpdatePages(pages, check, alert);
 }
