@@ -8,6 +8,7 @@
 #include <array>
 #include <cstdint>
 
+#include "common/tap_time.hpp"
 #include "engine/core/vec.hpp"
 #include "engine/scene/component.hpp"
 #include "engine/scene/prefab.hpp"
@@ -33,7 +34,7 @@ class slot1_6;
 class rayCamera : public engine::Component, public InventoryChoice, public ItemAdder {
  public:
   static constexpr std::int32_t kStackCap = 10000;
-  static constexpr float kTapSeconds = 0.1f;
+  static constexpr float kTapSeconds = taptime::kTapSeconds;
   static constexpr float kCameraMoveSeconds = 0.3f;
   static constexpr float kHomeCameraSize = 5.0f;
   // Depths of what the dispatcher puts on the field.

@@ -17,7 +17,7 @@ using game::house;
 class HouseTest : public DuckFarmFixture {
  protected:
   void openPanel() {
-    game::openHousePanel(housePanel());
+    openHouse();
     frame();
   }
   const std::string& shown() const { return housePanel().coinHouse->coinText->text(); }
@@ -149,7 +149,8 @@ INSTANTIATE_TEST_SUITE_P(Prices, HouseAcceptTest,
 TEST_F(HouseTest, CloseControlHidesThePanelAfterAMomentAndGivesTheDragBack) {
   engine::GameObject& drag = scene().createObject("drag");
   coinHouse().drag = &drag;
-  game::openHousePanel(housePanel());
+  houseTap().drag = &drag;
+  openHouse();
   EXPECT_FALSE(drag.activeSelf());
   housePanel().close->getComponent<engine::Button>()->click();
   EXPECT_TRUE(housePanel().container->activeSelf());

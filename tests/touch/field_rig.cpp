@@ -41,7 +41,7 @@ FieldRig::FieldRig() : duckKinds(loadDuckKinds()), links(std::make_shared<game::
   engine::GameObject& wallet = scene().createObject("wallet");
   feed = &wallet.addComponent<game::feeding>();
   coins = &wallet.addComponent<game::money>();
-  panel = game::buildDuckPanelPage(*pages, feed, coins);
+  panel = game::buildDuckPanelPage(*pages, feed, coins, kFeedLackText);
   game::linkDuckPanel(panel, *links);
   placeable = engine::makePrefab("placed", "item", buildPlaced);
   wetGround = engine::makePrefab("wetbottom", "wetbottom", buildWet);

@@ -1,5 +1,6 @@
 #include "save/cycle/jsonsave.hpp"
 
+#include "common/farm_state.hpp"
 #include "engine/loop/game.hpp"
 #include "engine/scene/game_object.hpp"
 #include "engine/scene/scene.hpp"
@@ -10,7 +11,6 @@
 namespace game {
 namespace {
 
-constexpr std::int32_t kNewFarmMedalCount = 2;
 constexpr std::string_view kSaveTimeKey = "J_savetime";
 
 void removeChildren(engine::GameObject* parent) {
@@ -38,7 +38,7 @@ void jsonsave::start() {
   }
   // A brand-new farm: the scene as built is the starting farm, and nothing is read.
   settings.setInt(setting::firstStart, 1);
-  if (farm != nullptr) farm->medalcount = kNewFarmMedalCount;
+  if (farm != nullptr) farm->medalcount = FarmState::kNewFarmMedalCount;
 }
 
 void jsonsave::onApplicationPause(bool pause) {

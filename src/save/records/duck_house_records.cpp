@@ -11,6 +11,8 @@
 #include "ducks/gem.hpp"
 #include "ducks/house.hpp"
 #include "ducks/money.hpp"
+#include "ducks/wallet_builder.hpp"
+#include "ducks/wallet_counter.hpp"
 #include "engine/core/log.hpp"
 #include "engine/scene/game_object.hpp"
 #include "engine/scene/prefab.hpp"
@@ -24,24 +26,18 @@
 namespace game {
 namespace {
 
-// The heads-up display keeps its counters at fixed places.
-constexpr std::size_t kFeedCounter = 1;
-constexpr std::size_t kGemCounter = 2;
-constexpr std::size_t kCoinCounter = 3;
-
 constexpr const char* kDuckTag = "duck";
 
 template <class Counter>
-Counter* counterAt(const engine::GameObject* hud, std::size_t index) {
-  const engine::GameObject* holder = hud ? hud->child(index) : nullptr;
-  return holder ? holder->getComponent<Counter>() : nullptr;
-}
-
-template <class Counter>
-Counter& requireCounter(const engine::GameObject* hud, std::size_t index) {
-  Counter* counter = counterAt<Counter>(hud, index);
+Counter& requireCounter(Counter* counter) {
   if (!counter) throw SaveLoadError("a wallet counter is missing from the heads-up display");
   return *counter;
+}
+
+// A wallet value the counters cannot hold is as unreadable as one that does not parse.
+std::int32_t walletValue(std::int32_t stored) {
+  if (!wallet::storable(stored)) throw SaveLoadError("a wallet value lies below zero");
+  return stored;
 }
 
 house* houseOf(const engine::GameObject* holder) {
@@ -73,9 +69,10 @@ bool isStaying(const engine::GameObject& member) { return !member.isDestroyed();
 }  // namespace
 
 bool jsonsave::duckUIsave() {
-  auto* feed = counterAt<feeding>(duckUIobj, kFeedCounter);
-  auto* gems = counterAt<Gem>(duckUIobj, kGemCounter);
-  auto* coins = counterAt<money>(duckUIobj, kCoinCounter);
+  const WalletHud hud = walletOf(duckUIobj);
+  const feeding* feed = hud.feed;
+  const Gem* gems = hud.gems;
+  const money* coins = hud.coins;
   // Without its counters the scene has no wallet to save; the file keeps the last one.
   if (!feed || !gems || !coins) return true;
   duckUIdata record;
@@ -89,14 +86,19 @@ LoadOutcome jsonsave::duckUIload() {
   return tryLoad([this] {
     duckUIdata record;
     saveStore().readRecordInto(savefile::duckUIdata, record);
-    auto& coins = requireCounter<money>(duckUIobj, kCoinCounter);
-    coins.moneynum = record.money;
+    // Every value is checked before any is applied: a refused file leaves the wallet whole.
+    const std::int32_t coinsHeld = walletValue(record.money);
+    const std::int32_t gemsHeld = walletValue(record.gem);
+    const std::int32_t feedHeld = walletValue(record.feed);
+    const WalletHud hud = walletOf(duckUIobj);
+    auto& coins = requireCounter(hud.coins);
+    auto& gems = requireCounter(hud.gems);
+    auto& feed = requireCounter(hud.feed);
+    coins.moneynum = coinsHeld;
     coins.feednumdef();
-    auto& gems = requireCounter<Gem>(duckUIobj, kGemCounter);
-    gems.gemnum = record.gem;
+    gems.gemnum = gemsHeld;
     gems.gemnumdef();
-    auto& feed = requireCounter<feeding>(duckUIobj, kFeedCounter);
-    feed.feednum = record.feed;
+    feed.feednum = feedHeld;
     feed.feednumdef();
   });
 }
