@@ -44,7 +44,7 @@ class rayCamera : public engine::Component, public InventoryChoice, public ItemA
   static constexpr float kCameraDepth = -10.0f;
   static constexpr float kDuckViewShift = 3.0f;  // the camera stops beside a tapped duck
   static constexpr int kWetBottomOrder = 110;
-  static constexpr float kIconLift = 16.0f;       // icon copies sit a little above the slot centre
+  static constexpr float kIconLift = 24.0f;       // icon copies sit above the slot's count
   // Gate values.
   static constexpr std::int32_t kGateOpen = 0;
 
