@@ -140,10 +140,12 @@ HouseBuilding buildHouseBuilding(engine::GameObject& fieldRoot, engine::Vec3 bas
   footprint.setTrigger(true);
   // A player taps the house where it is drawn, roof and walls as much as the base: the tap area
   // follows the outline the three house pictures share (world units from the base point).
+  // It answers taps only: the footprint above is what edit mode and the ducks meet.
   auto& drawn = engine::Collider::addPolygon(
       body, {{0.05f, -0.35f}, {1.75f, 0.6f}, {1.75f, 1.6f}, {1.3f, 2.8f}, {-0.3f, 2.8f},
              {-1.5f, 2.0f}, {-1.5f, 0.55f}});
   drawn.setTrigger(true);
+  drawn.setQueryOnly(true);
   keepDucksOut(body);
   return {&body, &pictures};
 }

@@ -33,6 +33,11 @@ struct BodyFrame {
 
 Collider::~Collider() {
   if (body_ && gameObject().life().alive()) destroyBody();
+  // Only a collider that never heard onDestroy is still listed; nobody hears its exits now.
+  if (physicsScene_) {
+    if (gameObject().life().alive()) gameObject().unwatchTransform(*this);
+    physicsScene_->forget(*this);
+  }
 }
 
 Collider::Collider(ColliderShape kind, Vec2 shapeSize, float shapeRadius, Vec2 shapeOffset, float angle,
@@ -70,6 +75,12 @@ void Collider::setDynamic(bool on) {
   if (body_) scene().physics().world().setDynamic(body_, on);
 }
 
+void Collider::setQueryOnly(bool on) {
+  if (queryOnly == on) return;
+  queryOnly = on;
+  refresh();
+}
+
 void Collider::refresh() {
   if (!body_) return;
   destroyBody();
@@ -78,6 +89,7 @@ void Collider::refresh() {
 
 void Collider::awake() {
   scene().physics().add(*this);
+  gameObject().watchTransform(*this);
   createBody();
 }
 
@@ -92,6 +104,7 @@ void Collider::onDisable() {
 }
 
 void Collider::onDestroy() {
+  gameObject().unwatchTransform(*this);
   scene().physics().remove(*this);
   destroyBody();
 }
@@ -109,6 +122,7 @@ void Collider::createBody() {
 
   physics::ShapeDef def;
   def.sensor = isTrigger;
+  def.queryOnly = queryOnly;
   def.layer = std::clamp(o.layer(), 0, 31);
   def.offset = frame.map(offset);
   const float sx = std::fabs(scale.x), sy = std::fabs(scale.y);

@@ -1,7 +1,8 @@
 #pragma once
 // A 2D collider on an object: circle, box, capsule or convex polygon, optionally a sensor
 // ("trigger"). Its body follows the object's world position and z rotation (scale applies to the
-// shape) at every fixed step and before every query. The object's layer is the physics layer.
+// shape) at every fixed step and before every query; only colliders whose object (or an
+// ancestor) changed since are looked at. The object's layer is the physics layer.
 // Sensor overlaps call onTriggerEnter/Stay/Exit on the components of both objects.
 #include <optional>
 #include <vector>
@@ -12,6 +13,8 @@
 namespace engine {
 
 enum class ColliderShape { Circle, Box, Capsule, Polygon };
+
+class PhysicsScene;
 
 class Collider : public Component {
  public:
@@ -36,9 +39,14 @@ class Collider : public Component {
   bool isTrigger = false;
   // Moving objects that must notice overlaps at once (an object held in edit mode).
   bool dynamic = false;
+  // Found by point and ray queries (a tap lands on it) but never overlapping or blocking
+  // anything: no trigger calls, no contacts. An area where a building answers taps, say, that
+  // must not count as the building's footprint.
+  bool queryOnly = false;
 
   void setTrigger(bool trigger);
   void setDynamic(bool on);
+  void setQueryOnly(bool on);
   void refresh();  // rebuild the body from the settings above
 
   void awake() override;
@@ -54,6 +62,9 @@ class Collider : public Component {
   void destroyBody();
   void sync();
   std::uint32_t body_ = 0;
+  PhysicsScene* physicsScene_ = nullptr;  // set while the collider is one of the scene's
+  std::uint64_t serial_ = 0;              // order of joining the scene: the order of syncing
+  bool syncPending_ = false;              // listed to follow its object at the next sync
   bool bodyIsSensor_ = false;  // what the live body was built as, for the scene's bookkeeping
   Vec3 syncedPosition_{};
   float syncedAngle_ = 0;
