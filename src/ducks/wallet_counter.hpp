@@ -17,7 +17,4 @@ constexpr std::int32_t sum(std::int32_t held, std::int64_t change) {
   return static_cast<std::int32_t>(total);
 }
 
-// A value read back from a save can stand in a wallet: whole, not negative, within 32 bits.
-constexpr bool storable(std::int64_t value) { return value >= 0 && value <= kMost; }
-
 }  // namespace game::wallet
