@@ -6,14 +6,10 @@
 #include "items/inven_director.hpp"
 #include "items/item.hpp"
 #include "touch/ray_camera.hpp"
-#include "update/new_update_alert.hpp"
 
 namespace edittest {
 
 void EditFarm::SetUp() {
-  // This build's update notice counts as seen, so it neither covers the field nor holds the
-  // camera still.
-  settings().setInt(game::setting::isUpdate, game::setting::kUpdateNoticeShown);
   farm_ = &buildFarm();
   frame();
   // The inventory greets the player open; put it away so the field takes touches.
