@@ -113,6 +113,18 @@ TEST_F(EditFarm, ATapPicksUpTheDecorationUnderTheFingerAndShowsTheHoldControls) 
   EXPECT_TRUE(footprintOf(bench).movebool);
 }
 
+TEST_F(EditFarm, ATapOnTheUpperPartOfAPictureAlsoPicksItUp) {
+  enterEditMode();
+  engine::GameObject& bench = decoration(2);
+  tapWorld(bench.position() + engine::Vec3{0, 0.7f, 0});
+  EXPECT_EQ(editMode().obj.get(), &bench);
+  editMode().checkClick();
+  engine::GameObject& well = placeAt(30, 1, 6);
+  tapWorld(well.position() + engine::Vec3{0, 0.62f, 0});  // above its footprint, on its roof
+  ASSERT_NE(editMode().obj.get(), nullptr);
+  EXPECT_EQ(editMode().obj.get(), &well) << editMode().obj->name();
+}
+
 struct StepCase {
   const char* what;
   engine::Vec2 drag;
