@@ -39,17 +39,15 @@ dragcollision& addFootprintState(engine::GameObject& root, engine::Collider& foo
   return state;
 }
 
-// The capsule over a standing picture, for picking the object up. It starts above the
-// footprint (which picks up the base itself), so the two never overlap: a resting object then
-// takes part in no overlap of its own.
-void addPickCapsule(engine::GameObject& root, engine::Vec2 pictureAt, float pictureSize,
-                    float footprintTop) {
+// The capsule over a standing picture, for picking the object up where it is drawn. It only
+// answers taps: it never overlaps anything, so only footprints meet each other.
+void addPickCapsule(engine::GameObject& root, engine::Vec2 pictureAt, float pictureSize) {
   const float width = pictureSize * 0.7f;
-  const float bottom = std::max(pictureAt.y - pictureSize * kStandingPivot.y, footprintTop + 0.02f);
+  const float bottom = pictureAt.y - pictureSize * kStandingPivot.y;
   const float top = pictureAt.y + pictureSize * (1 - kStandingPivot.y) - pictureSize * 0.1f;
-  if (top - bottom < 0.1f) return;  // a flat picture: the footprint alone picks it up
-  const engine::Vec2 centre{pictureAt.x, (bottom + top) / 2};
-  engine::Collider::addCapsule(root, {width, top - bottom}, centre);
+  auto& capsule = engine::Collider::addCapsule(root, {width, top - bottom},
+                                               {pictureAt.x, (bottom + top) / 2});
+  capsule.setQueryOnly(true);
 }
 
 void buildDecoration(engine::GameObject& root, const engine::Prefab& prefab) {
@@ -60,7 +58,7 @@ void buildDecoration(engine::GameObject& root, const engine::Prefab& prefab) {
   auto& sprite = picture.addComponent<engine::SpriteRenderer>(
       data->kind.picture, engine::Vec2{kSmallPictureSize, kSmallPictureSize});
   sprite.pivot = kStandingPivot;
-  addPickCapsule(root, {}, kSmallPictureSize, kSmallFootprintRadius);
+  addPickCapsule(root, {}, kSmallPictureSize);
   auto& footprint = engine::Collider::addCircle(root, kSmallFootprintRadius);
   footprint.setTrigger(true);
   addFootprintState(root, footprint);
@@ -86,11 +84,8 @@ void buildBigItem(engine::GameObject& root, const engine::Prefab& prefab) {
   auto& sprite = picture.addComponent<engine::SpriteRenderer>(data->kind.picture,
                                                               engine::Vec2{size, size});
   sprite.pivot = {0.5f, 0.1f};
-  const std::vector<engine::Vec2> diamond = footprintDiamond(tiles);
-  float footprintTop = diamond.front().y;
-  for (const engine::Vec2& corner : diamond) footprintTop = std::max(footprintTop, corner.y);
-  addPickCapsule(root, {pictureAt.x, pictureAt.y + size * 0.1f}, size, middle.y + footprintTop);
-  auto& footprint = engine::Collider::addPolygon(root, diamond, middle);
+  addPickCapsule(root, {pictureAt.x, pictureAt.y + size * 0.1f}, size);
+  auto& footprint = engine::Collider::addPolygon(root, footprintDiamond(tiles), middle);
   footprint.setTrigger(true);
   addFootprintState(root, footprint);
   auto& record = root.addComponent<bigitem>();

@@ -196,7 +196,7 @@ TEST(EndToEnd, AFirstLaunchPlaysThroughAndTheNextOneRestoresTheFarm) {
   auto ducks = nlohmann::json::parse(*duckText);
   ASSERT_FALSE(ducks.empty()) << "a new farm has its starting ducks";
   ducks[0]["ducklevel"] = 7;
-  ducks[0]["nowexp"] = 3;
+  ducks[0]["nowexp"] = 2;  // a gauge one short of the kind's three points
   writeAll(duckFile, *gameCipher().JsonEncrypt(ducks.dump()));
 
   const fs::path inventoryFile = space.data() / "invendata.json";
