@@ -53,13 +53,13 @@ std::vector<std::string> linesOf(const fs::path& path) {
 // First launch: title screen, tutorial hand-over, the farm's greeting, this build's notice;
 // then the farm a little later, when the check has had its second.
 constexpr const char* kScript = R"(wait 1.2
-tap 640 360
-wait 1.0
-tap 640 510
-wait 2.0
-tap 640 510
+tapname startButton
+wait 2
+tapname farmButton
+wait 3
+tapname confirm
 wait 0.5
-tap 640 520
+tapname updateNoticeOk
 wait 1.0
 screenshot {SHOT}
 quit
