@@ -20,6 +20,8 @@ struct GameContent;
 class jsonsave;
 class FirstStart;
 class GameQuit;
+class SettingsPage;
+class WelcomeBack;
 
 struct FarmScene {
   engine::Scene* scene = nullptr;
@@ -56,6 +58,8 @@ struct FarmScene {
   FirstStart* firstStart = nullptr;
   GameQuit* gameQuit = nullptr;
   jsonsave* saveKeeper = nullptr;
+  WelcomeBack* welcomeBack = nullptr;
+  SettingsPage* settingsPage = nullptr;
   engine::GameObject* cameraDrag = nullptr;    // the camera drag controller's object
   objectDrag* editMode = nullptr;
 };

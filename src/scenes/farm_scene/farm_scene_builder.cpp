@@ -12,6 +12,7 @@
 #include "scenes/farm_scene/presentation_farm_steps.hpp"
 #include "scenes/farm_scene/quit_page.hpp"
 #include "scenes/farm_scene/save_keeper.hpp"
+#include "scenes/farm_scene/welcome_settings_steps.hpp"
 
 namespace game {
 
@@ -35,6 +36,8 @@ std::span<const FarmBuildStep> farmBuildSteps() {
       &buildGuideBookHud,
       &buildVersionCheck,
       &buildFirstGuide,
+      &buildSettings,
+      &buildWelcomeBack,
       &buildGameQuit,
   };
   return steps;
