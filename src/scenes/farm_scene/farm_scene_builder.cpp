@@ -5,6 +5,7 @@
 #include "scenes/farm_scene/farm_foundation.hpp"
 #include "scenes/farm_scene/farm_scene_holder.hpp"
 #include "scenes/farm_scene/farm_scenery.hpp"
+#include "scenes/farm_scene/farming_farm_step.hpp"
 #include "scenes/farm_scene/first_guide_page.hpp"
 #include "scenes/farm_scene/inventory_farm_steps.hpp"
 #include "scenes/farm_scene/quit_page.hpp"
@@ -27,6 +28,7 @@ std::span<const FarmBuildStep> farmBuildSteps() {
       &buildDucks,
       &buildInventory,
       &buildDuckPanel,
+      &buildFarming,
       &buildFirstGuide,
       &buildGameQuit,
   };

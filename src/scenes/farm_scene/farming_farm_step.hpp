@@ -1,0 +1,11 @@
+#pragma once
+// Farming on the farm: crop and tree templates, watered ground for the dispatcher, the timer
+// panels, the tool button, the windmill with its feed page and the starting farm's crops and
+// trees. One build step, after the inventory (it needs the dispatcher and the item catalogue).
+namespace game {
+
+struct FarmScene;
+
+void buildFarming(FarmScene& farm);
+
+}  // namespace game
