@@ -40,20 +40,20 @@ Control& closedBy(TimerPanel& panel, void (Control::*close)(), engine::GameObjec
   return control;
 }
 
-void buildPanels(const FarmingScene& scene, FarmingParts& parts) {
+// The panels' sounds live on an object that is always shown: a hidden panel plays nothing.
+void buildPanels(const FarmingScene& scene, engine::GameObject& sounds, FarmingParts& parts) {
   FarmingLinks& links = *parts.links;
   parts.cropPanel = buildTimerPanel(*scene.pageCanvas, "cropUI");
   parts.treePanel = buildTimerPanel(*scene.pageCanvas, "treeUI");
   parts.cropPanelControl = &closedBy(parts.cropPanel, &cropUI::Click, scene.drag);
   parts.treePanelControl = &closedBy(parts.treePanel, &treeUI::backclick, scene.drag);
   // Closing says so, as every page of the farm does.
-  auto& closeSound = parts.cropPanel.root->addComponent<engine::Sound>("close");
+  auto& closeSound = sounds.addComponent<engine::Sound>("close");
   parts.cropPanel.closeButton->addAction([&closeSound] { closeSound.play(); });
-  auto& treeCloseSound = parts.treePanel.root->addComponent<engine::Sound>("close");
-  parts.treePanel.closeButton->addAction([&treeCloseSound] { treeCloseSound.play(); });
+  parts.treePanel.closeButton->addAction([&closeSound] { closeSound.play(); });
   links.cropPanel = parts.cropPanel.root;
   links.treePanel = parts.treePanel.root;
-  links.treesound = &parts.treePanel.root->addComponent<engine::Sound>("farm");
+  links.treesound = &sounds.addComponent<engine::Sound>("farm");
 }
 
 void buildTemplates(const FarmingScene& scene, const FarmingContent& content, FarmingParts& parts) {
@@ -89,8 +89,8 @@ FarmingParts buildFarmingParts(const FarmingScene& scene, const FarmingContent& 
   parts.links->itemdatalist = scene.itemdatalist;
   parts.links->drag = scene.drag;
 
-  buildPanels(scene, parts);
   engine::GameObject& feedbackHolder = scene.field->scene().createObject("harvestFeedback", scene.field);
+  buildPanels(scene, feedbackHolder, parts);
   parts.feedback = &buildHarvestFeedback(feedbackHolder, {scene.field, scene.pageCanvas});
   parts.links->feedback = parts.feedback;
 
