@@ -171,7 +171,7 @@ INSTANTIATE_TEST_SUITE_P(
                       AwayCase{1, 600, 0, 0, 600},
                       AwayCase{2, 100, 40, 40, 60},
                       AwayCase{2, 0, 5000, 0, 0},         // hungry when saved
-                      AwayCase{1, 600, -3600, -360, 4200}));  // clock set back: coins drop
+                      AwayCase{1, 600, -3600, 0, 600}));  // clock set back: counts as no time away
 
 TEST_F(DuckHouseRecordsTest, FoodTimesAreWrittenOnePerMemberInMemberOrder) {
   savedDuck(1, {0, 0, 0}, 600);

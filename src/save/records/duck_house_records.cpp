@@ -144,7 +144,7 @@ LoadOutcome jsonsave::houseload() {
     // Their saved food times travel with the duck records, so a missing or short food-time
     // file costs nothing here and the saved coins are always kept.
     for (const RestoredDuckFood& fed : restoredDuckFood) engine::log(fed.name);
-    coinHouse->coin = offlineDuckCoins(restoredDuckFood, Totalsecond) + record.totalmoney;
+    coinHouse->coin = offlineDuckCoins(restoredDuckFood, awayForCatchUp()) + record.totalmoney;
   });
 }
 
@@ -190,7 +190,7 @@ LoadOutcome jsonsave::chickload() {
       const engine::GameObject& kind = templateOfCode(chickdatalist, record.duckcode);
       duckCondition* copy = copyDuck(kind, *chickobjlist, record.chickpos);
       if (!copy) throw SaveLoadError("a duck template carries no duck");
-      float food = record.fullfeed - static_cast<float>(Totalsecond);
+      float food = record.fullfeed - static_cast<float>(awayForCatchUp());
       if (food <= 0) food = 0;
       applyDuckProgress(*copy, {record.ducklevel, record.nowexp, food, record.chickOX});
       restoredDuckFood.push_back({copy->gameObject().name(), copy->duckGold_h, record.fullfeed});
