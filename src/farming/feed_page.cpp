@@ -98,7 +98,7 @@ FeedPageParts buildFeedPage(engine::GameObject& pageCanvas, const catalog::FeedR
                             InventoryChoice& dispatcher, engine::GameObject& feedCounter) {
   FeedPageParts parts;
   engine::GameObject& container = pageparts::addCover(pageCanvas, "windmillPanel");
-  engine::GameObject& window = engine::createWidget(container, "windmill", kWindowSize);
+  engine::GameObject& window = engine::createWidget(container, "mill", kWindowSize);
   window.addComponent<engine::Image>("ui/panel");
   addText(window, "title", "풍차 방앗간", 72, {900, 110}, {0, 370});
   addText(window, "subtitle", "거둔 농작물을 오리 먹이로 바꿔요", 44, {1200, 70}, {0, 290},

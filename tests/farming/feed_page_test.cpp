@@ -40,16 +40,16 @@ class FeedPage : public FarmRig {
     frames(15);
   }
   engine::Button& button(const char* card) {
-    return *windmillPage().findChild(std::string("windmill/") + card + "/make")->getComponent<engine::Button>();
+    return *windmillPage().findChild(std::string("mill/") + card + "/make")->getComponent<engine::Button>();
   }
   std::string status(const char* card) {
-    return windmillPage().findChild(std::string("windmill/") + card + "/status")->getComponent<engine::Text>()->text();
+    return windmillPage().findChild(std::string("mill/") + card + "/status")->getComponent<engine::Text>()->text();
   }
   void press(const char* card) {
-    tapWidget(*windmillPage().findChild(std::string("windmill/") + card + "/make"));
+    tapWidget(*windmillPage().findChild(std::string("mill/") + card + "/make"));
     frame();
   }
-  game::feed1& conversion() { return *windmillPage().findChild("windmill")->getComponent<game::feed1>(); }
+  game::feed1& conversion() { return *windmillPage().findChild("mill")->getComponent<game::feed1>(); }
 };
 
 struct ConversionCase {
@@ -118,7 +118,7 @@ TEST_P(Recipe, FourCarrotsAndFivePeachesMake350Feed) {
   } else {
     // Greyed out: a press does nothing, and neither would the recipe itself.
     press("recipe");
-    windmillPage().findChild("windmill")->getComponent<game::feed2>()->Calick_feed1();
+    windmillPage().findChild("mill")->getComponent<game::feed2>()->Calick_feed1();
   }
   EXPECT_EQ(feed().feednum, feedBefore + (c.converts ? 350 : 0));
   for (const auto& [slot, units] : c.left) EXPECT_EQ(slotAt(slot).itemNum, units) << "slot " << slot;
@@ -156,7 +156,7 @@ TEST_F(FeedPage, ARecipeStackThatShrankSinceTheLastPressNoLongerCounts) {
   give(12, 4);
   give(15, 5);
   openMill();
-  auto& recipe = *windmillPage().findChild("windmill")->getComponent<game::feed2>();
+  auto& recipe = *windmillPage().findChild("mill")->getComponent<game::feed2>();
   recipe.feed();
   ASSERT_TRUE(recipe.carrot);
   slotAt(0).ItemManager();  // a carrot leaves the stack
@@ -170,7 +170,7 @@ TEST_F(FeedPage, ARecipeStackThatShrankSinceTheLastPressNoLongerCounts) {
 TEST_F(FeedPage, TheCloseControlPutsThePageAway) {
   openMill();
   ASSERT_TRUE(windmillPage().activeSelf());
-  tapWidget(*windmillPage().findChild("windmill/close"));
+  tapWidget(*windmillPage().findChild("mill/close"));
   advance(0.3f);
   EXPECT_FALSE(windmillPage().activeSelf());
 }
