@@ -124,7 +124,7 @@ FeedPageParts buildFeedPage(engine::GameObject& pageCanvas, const catalog::FeedR
   addPicture(left, "produce2", "items/item013", kIconSize, {-40, 190}).raycastTarget = false;
   addText(left, "arrow", "→", 70, {90, 100}, {60, 190});
   addPicture(left, "feed", "ui/icon_feed", kIconSize, {170, 190}).raycastTarget = false;
-  addText(left, "caption", rules.conversionCaption, 40, {620, 120}, {0, 50});
+  addText(left, "caption", rules.conversionCaption, 34, {640, 120}, {0, 50});
   page.conversionStatus = &addText(left, "status", "", 40, {620, 70}, {0, -70});
   page.conversionButton = &addButton(left, "make", "먹이 만들기", {420, 140}, {0, -210});
   feed1* general = &conversion;
@@ -135,7 +135,7 @@ FeedPageParts buildFeedPage(engine::GameObject& pageCanvas, const catalog::FeedR
   addPicture(right, "peach", "items/item015", kIconSize, {-40, 190}).raycastTarget = false;
   addText(right, "arrow", "→", 70, {90, 100}, {60, 190});
   addPicture(right, "feed", "ui/icon_feed", kIconSize, {170, 190}).raycastTarget = false;
-  addText(right, "caption", rules.recipeCaption, 40, {620, 120}, {0, 50});
+  addText(right, "caption", rules.recipeCaption, 34, {640, 120}, {0, 50});
   page.recipeStatus = &addText(right, "status", "", 40, {620, 70}, {0, -70});
   page.recipeButton = &addButton(right, "make", "먹이 만들기", {420, 140}, {0, -210});
   feed2* mixed = &recipe;
