@@ -5,6 +5,7 @@
 #include "engine/scene/game_object.hpp"
 #include "engine/scene/scene.hpp"
 #include "engine/ui/graphic.hpp"
+#include "field/drag_collision.hpp"
 #include "field/draw_order.hpp"
 #include "farming/harvest_feedback.hpp"
 #include "farming/seeditem.hpp"
@@ -32,11 +33,21 @@ void appletree::start() {
   apple1position = positionOf(apple1);
   apple2position = positionOf(apple2);
   applegrowOX = false;
+  footprint_ = gameObject().getComponent<dragcollision>();
 }
 
 void appletree::update(float dt) {
   if (!applegrowOX) applegrow(dt);
   if (UIbool) treeUItime();
+  if (footprint_ != nullptr) showRoom();
+}
+
+void appletree::showRoom() {
+  // The footprint tints the tree's children; the tree's own picture follows it.
+  const bool blocked = footprint_->movebool && !footprint_->posbool;
+  if (blocked == tinted_ || renderer == nullptr) return;
+  tinted_ = blocked;
+  renderer->color = blocked ? footprint_->falsecolor : dragcollision::kWhite;
 }
 
 void appletree::applegrow(float dt) {

@@ -23,12 +23,13 @@ class SpriteRenderer;
 namespace game {
 
 class HarvestFeedback;
+class dragcollision;
 
 // Panel parts 1 and 2 this far above the tree, the label a little higher.
 inline constexpr float kTreePanelLift = 3.0f;
 inline constexpr float kTreeLabelLift = 3.15f;
 
-class appletree : public engine::Component, public TreeTap {
+class appletree : public engine::Component, public TreeTap, public ReturnsToInventory {
  public:
   bool applegrowOX = false;                   // the fruit is on the tree
   engine::GameObject* apple1 = nullptr;
@@ -72,9 +73,15 @@ class appletree : public engine::Component, public TreeTap {
   engine::GameObject* fruiticon() const override { return apple1model; }
   void picked() override;
   void harvestRefused() override;
+  // Edit mode takes a tree back into the inventory as its own icon.
+  engine::GameObject* inventoryIcon() const override { return minitree; }
 
  private:
+  void showRoom();  // a held tree turns red where it has no room, as other held objects do
+
   TimeLabelBuffer label_{};
+  dragcollision* footprint_ = nullptr;
+  bool tinted_ = false;
 };
 
 }  // namespace game

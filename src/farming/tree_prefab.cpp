@@ -11,7 +11,8 @@
 #include "engine/scene/scene.hpp"
 #include "farming/appletree.hpp"
 #include "farming/farming_links.hpp"
-#include "field/lattice_steps.hpp"
+#include "field/drag_collision.hpp"
+#include "field/placeable_prefabs.hpp"
 #include "items/catalogue_icon.hpp"
 
 namespace game {
@@ -36,15 +37,16 @@ engine::GameObject* iconOf(const FarmingLinks* links, int code) {
   return entry != nullptr ? catalogueIconOf(*entry) : nullptr;
 }
 
-void addFootprint(engine::GameObject& root, int tiles, float height) {
-  const float reach = 0.45f * static_cast<float>(tiles);
-  const engine::Vec2 column = kLatticeColumnStep * reach;
-  const engine::Vec2 row = kLatticeRowStep * reach;
-  const engine::Vec2 left = (column - row) * -1.0f;
-  const engine::Vec2 right = column - row;
-  auto& footprint = engine::Collider::addPolygon(
-      root, {column + row, right, {right.x * 0.8f, height}, {left.x * 0.8f, height}, left});
+// A capsule over the trunk and crown picks the tree (a tap, or edit mode's hand); the footprint
+// on its tiles is what edit mode checks for room.
+void addColliders(engine::GameObject& root, int tiles, float size) {
+  const float width = size * 0.7f;
+  const float height = size * 0.9f;
+  engine::Collider::addCapsule(root, {width, height}, {0, height / 2});
+  const catalog::Footprint cells{tiles, tiles};
+  auto& footprint = engine::Collider::addPolygon(root, footprintDiamond(cells), footprintCentreOffset(cells));
   footprint.setTrigger(true);
+  root.addComponent<dragcollision>().footprint = &footprint;
 }
 
 void buildTree(engine::GameObject& root, const engine::Prefab& prefab) {
@@ -54,7 +56,7 @@ void buildTree(engine::GameObject& root, const engine::Prefab& prefab) {
   const float size = data->look.tiles > 1 ? kBigTreeSize : kTreeSize;
 
   root.addComponent<engine::SpriteRenderer>(kind.barePicture, engine::Vec2{size, size}).pivot = kTreePivot;
-  addFootprint(root, data->look.tiles, size * 0.9f);
+  addColliders(root, data->look.tiles, size);
   root.scene().createObject("base", &root);
 
   auto& tree = root.addComponent<appletree>();

@@ -8,7 +8,9 @@
 #include "engine/scene/game_object.hpp"
 #include "engine/scene/scene.hpp"
 #include "field/building.hpp"
+#include "field/drag_collision.hpp"
 #include "field/draw_order.hpp"
+#include "field/placeable_prefabs.hpp"
 #include "field/lattice_steps.hpp"
 
 namespace game {
@@ -60,16 +62,12 @@ WindmillBuilding buildWindmill(engine::GameObject& fieldRoot, engine::Vec3 base,
       .setEase(engine::Ease::Linear)
       .setLoops(-1);
 
-  // The footprint covers the mill's own tile and the ring of half tiles around it, and reaches up
-  // the tower so that a tap on the mill itself opens it.
-  const engine::Vec2 column = kLatticeColumnStep;
-  const engine::Vec2 row = kLatticeRowStep;
-  const engine::Vec2 left = (column - row) * -0.9f;
-  const engine::Vec2 right = (column - row) * 0.9f;
-  auto& footprint = engine::Collider::addPolygon(
-      body, {(column + row) * 0.9f, right, {right.x * 0.6f, kHubHeight + 0.4f},
-             {left.x * 0.6f, kHubHeight + 0.4f}, left});
+  // A tap anywhere on the tower finds the mill through a capsule over it; what stands in the way
+  // of other things is only the footprint on its own tile.
+  engine::Collider::addCapsule(body, {kTowerSize * 0.45f, kHubHeight + 0.5f}, {0, (kHubHeight + 0.5f) / 2});
+  auto& footprint = engine::Collider::addPolygon(body, footprintDiamond({1, 1}));
   footprint.setTrigger(true);
+  body.addComponent<dragcollision>().footprint = &footprint;
   keepDucksOut(body);
 
   auto& tap = body.addComponent<building>();

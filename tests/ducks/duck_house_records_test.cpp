@@ -337,7 +337,7 @@ INSTANTIATE_TEST_SUITE_P(
                    [](const game::SaveStore& store, const std::string&) {
                      ASSERT_TRUE(store.writeSingle(savefile::chicknum, "chickNum", 3));
                    },
-                   2, 0},
+                   0, 0},  // a count that does not fit its list is refused as damaged
         DamageCase{"noEggCount",
                    [](const game::SaveStore&, const std::string& path) { removeNamed(path, savefile::eggNum); },
                    2, 0},
@@ -352,7 +352,7 @@ INSTANTIATE_TEST_SUITE_P(
                                                  R"([{"duckcode":1},{"duckcode":21},{"duckcode":2}])"));
                      ASSERT_TRUE(store.writeSingle(savefile::chicknum, "chickNum", 3));
                    },
-                   1, 0},
+                   0, 0},  // a list with a code no catalogue has is refused whole
         DamageCase{"eggCodeOutsideCatalogue",
                    [](const game::SaveStore& store, const std::string&) {
                      ASSERT_TRUE(store.writeText(savefile::eggdata, R"([{"eggCode":0}])"));

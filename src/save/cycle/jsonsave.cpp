@@ -76,6 +76,7 @@ void jsonsave::Load() {
   const bool hadSavedFarm = savedFarmExists(dataFolderPath(), saveFiles());
   bool allGood = true;
   loading_ = true;
+  loadHadFault_ = false;
   for (const LoadStep& step : loadPass()) {
     readNotes_.clear();
     const LoadOutcome outcome = (this->*step.routine)();
@@ -91,10 +92,11 @@ void jsonsave::Load() {
   }
   loading_ = false;
   farmReady_ = true;
-  if (allGood && hadSavedFarm) keepBackupOfLoadedSet();
+  if (allGood && !loadHadFault_ && hadSavedFarm) keepBackupOfLoadedSet();
 }
 
 void jsonsave::keepAside(std::string name, std::string reason) {
+  loadHadFault_ = true;
   if (!saveFiles().exists(dataFolderPath() + name)) return;
   std::erase_if(pendingKeepAside_, [&](const KeptAside& kept) { return kept.name == name; });
   pendingKeepAside_.push_back({std::move(name), std::move(reason)});
@@ -105,6 +107,31 @@ void jsonsave::noteStoppedRoutine(const LoadStep& step, const LoadOutcome& outco
   // copy of what the player had.
   for (const SaveFile& file : step.files) keepAside(std::string(file.name), outcome.reason());
   engine::logError("a save file did not load: " + outcome.reason());
+}
+
+std::pair<std::int32_t, nlohmann::json> jsonsave::readCountedList(
+    const SaveStore& store, const SaveFile& list, const SaveFile& count, std::string_view key,
+    const SaveStore::Check& check, std::int32_t most) {
+  const auto fits = [most](const nlohmann::json& records) {
+    return [most, size = records.size()](std::int32_t n) {
+      return n >= 0 && n <= most && static_cast<std::size_t>(n) <= size;
+    };
+  };
+  nlohmann::json records = store.readArray(list, check);
+  try {
+    return {store.readSingleInt(count, key, fits(records)), std::move(records)};
+  } catch (const SaveLoadError& failure) {
+    if (!loading_) throw;
+    const SaveStore backup(backupFolderOf(dataFolderPath()), jsonAES, &saveFiles());
+    try {
+      nlohmann::json backupRecords = backup.readArray(list, check);
+      const std::int32_t n = backup.readSingleInt(count, key, fits(backupRecords));
+      readNotes_.push_back({std::string(list.name), failure.what(), true});
+      return {n, std::move(backupRecords)};
+    } catch (const SaveLoadError&) {
+      throw failure;
+    }
+  }
 }
 
 void jsonsave::keepBackupOfLoadedSet() {

@@ -21,6 +21,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "common/farm_state.hpp"
@@ -159,10 +160,17 @@ class jsonsave : public engine::Component {
   void keepDamagedFilesAside();
   void keepAside(std::string name, std::string reason);
   void keepBackupOfLoadedSet();
+  // A list and the count file beside it, read and checked as a pair: a count that does not fit
+  // its list makes the backup's pair stand in, whichever of the two was damaged.
+  std::pair<std::int32_t, nlohmann::json> readCountedList(const SaveStore& store, const SaveFile& list,
+                                                          const SaveFile& count, std::string_view key,
+                                                          const SaveStore::Check& check,
+                                                          std::int32_t most);
 
   bool farmReady_ = false;
   bool saveFailing_ = false;
   bool loading_ = false;
+  bool loadHadFault_ = false;  // something of the current load pass was refused or kept aside
   SaveSetCommit* pass_ = nullptr;
   mutable std::vector<SaveReadNote> readNotes_;  // filled through copies of the store
   std::vector<KeptAside> pendingKeepAside_;

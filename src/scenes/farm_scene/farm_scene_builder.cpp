@@ -2,6 +2,7 @@
 
 #include "engine/scene/scene.hpp"
 #include "scenes/farm_scene/duck_farm_steps.hpp"
+#include "scenes/farm_scene/edit_farm_steps.hpp"
 #include "scenes/farm_scene/farm_foundation.hpp"
 #include "scenes/farm_scene/farm_scene_holder.hpp"
 #include "scenes/farm_scene/farm_scenery.hpp"
@@ -28,6 +29,7 @@ std::span<const FarmBuildStep> farmBuildSteps() {
       &buildDucks,
       &buildInventory,
       &buildDuckPanel,
+      &buildEditMode,
       &buildFarming,
       &buildFirstGuide,
       &buildGameQuit,

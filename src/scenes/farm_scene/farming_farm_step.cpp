@@ -34,7 +34,7 @@ void buildFarming(FarmScene& farm) {
   const FarmingScene scene{farm.field,       farm.itemdatalist, farm.cropdatalist,
                            farm.itemlistobj, farm.cropitemlist, farm.treeitemlist,
                            farm.duckUIobj,   farm.pageCanvas,   farm.duckUIobj->child(kFeedCounter),
-                           nullptr};
+                           farm.cameraDrag};
   const FarmingContent what{&content.crops, &content.trees, &content.items, &content.feed,
                             cellPoint(content.farm.buildings.windmill)};
   const FarmingParts parts = buildFarmingParts(scene, what, *dispatcher, *dispatcher);

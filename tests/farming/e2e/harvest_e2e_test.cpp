@@ -1,6 +1,7 @@
 // The real game binary on the offscreen video driver plays a harvest by name: put the bag
 // away, pick up the tool, water a tile, choose the seed potatoes, plant them, look at the timer,
-// wait, harvest; then set out a sapling and look at its timer, and open the windmill. The farm it
+// wait, harvest; then set out a sapling (edit mode holds it until it is put down) and look at
+// its timer, and open the windmill. The farm it
 // quits with must hold exactly what the play put in.
 //
 // Set DUCKISLE_E2E_SHOTS to a folder to keep the screenshots of every stage.
@@ -148,14 +149,19 @@ tapname slot1_6_1
 wait 0.2
 tapworld -1.70124 -5.07936
 wait 0.5
+screenshot 09_tree_held.png
+tapname putDown
+wait 0.3
+tapname endbutton
+wait 0.5
 tapname tree59
 wait 0.5
-screenshot 09_tree_timer.png
+screenshot 10_tree_timer.png
 tapname cross
 wait 0.3
 tapname windmill
 wait 0.5
-screenshot 10_windmill.png
+screenshot 11_windmill.png
 quit
 )";
 
@@ -166,8 +172,8 @@ TEST(HarvestEndToEnd, ToolTillPlantWaitHarvestOnTheRealGame) {
 
   const char* keep = std::getenv("DUCKISLE_E2E_SHOTS");
   for (const char* shot : {"01_farm.png", "02_tool.png", "03_watered.png", "04_planted.png", "05_timer.png",
-                           "06_second_stage.png", "07_ripe.png", "08_harvest.png", "09_tree_timer.png",
-                           "10_windmill.png"}) {
+                           "06_second_stage.png", "07_ripe.png", "08_harvest.png", "09_tree_held.png",
+                           "10_tree_timer.png", "11_windmill.png"}) {
     EXPECT_TRUE(fs::exists(space.file(shot))) << shot;
     if (keep != nullptr) fs::copy_file(space.file(shot), fs::path(keep) / shot, fs::copy_options::overwrite_existing);
   }
