@@ -11,6 +11,7 @@
 #include "scenes/farm_scene/farm_scene_builder.hpp"
 #include "scenes/game_content.hpp"
 #include "touch/ray_camera.hpp"
+#include "update/new_update_alert.hpp"
 
 namespace farmingtest {
 namespace {
@@ -25,6 +26,9 @@ const std::shared_ptr<const game::GameContent>& content() {
 
 FarmRig::FarmRig() {
   engine::setLogEcho(false);
+  // This build's update notice has tests of its own; here it counts as seen, so it neither
+  // covers the field nor holds the camera still.
+  game().settings().setInt(game::setting::isUpdate, game::setting::kUpdateNoticeShown);
   engine::Scene& farmScene = game().makeActiveScene("SampleScene");
   farm_ = &game::buildFarmScene(farmScene, content());
   frame();

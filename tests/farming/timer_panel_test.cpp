@@ -133,3 +133,23 @@ TEST_F(TimerPanels, OpeningTheTreePanelForAnotherTreeTakesItFromTheFirst) {
 
 }  // namespace
 }  // namespace farmingtest
+
+namespace farmingtest {
+namespace {
+
+TEST_F(TimerPanels, TheCloseCrossLooksReadyWhenThePanelOpens) {
+  game::seeditem& crop = plant(11, freeCell(2, 6));
+  frames(2);
+  tapWorld(crop.gameObject().position());
+  ASSERT_TRUE(cropPanel().activeSelf());
+  auto* cross = cropPanel().findChild("close/cross")->getComponent<engine::Button>();
+  const engine::Color tint = cross->currentTint();
+  EXPECT_FLOAT_EQ(tint.r, 1);
+  EXPECT_FLOAT_EQ(tint.a, 1);
+  const engine::Color face = cross->gameObject().getComponent<engine::Image>()->color;
+  EXPECT_FLOAT_EQ(face.r, 1);
+  EXPECT_FLOAT_EQ(face.a, 1);
+}
+
+}  // namespace
+}  // namespace farmingtest

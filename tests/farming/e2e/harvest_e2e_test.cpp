@@ -22,6 +22,7 @@
 
 #include "save/json_aes.hpp"
 #include "save/save_key.hpp"
+#include "update/new_update_alert.hpp"
 
 extern char** environ;
 
@@ -104,9 +105,13 @@ int play(const Workspace& space, const std::string& script) {
   return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
-// A farm that was saved before: seed potatoes (3) in slot 0 and an apple sapling in slot 1.
+// A farm that was saved before (this build's update notice already seen): seed potatoes (3) in
+// slot 0 and an apple sapling in slot 1.
 void writeSavedFarm(const Workspace& space) {
-  writeAll(space.data() / "prefs.json", R"({"firstStart":1,"isTutorial":2})");
+  const nlohmann::json prefs = {{"firstStart", 1},
+                                {"isTutorial", 2},
+                                {game::setting::isUpdate, game::setting::kUpdateNoticeShown}};
+  writeAll(space.data() / "prefs.json", prefs.dump());
   nlohmann::json slots = nlohmann::json::array();
   slots.push_back({{"itemOX", 1}, {"itemcode", 33}, {"itemnum", 3}, {"playeritem", 5}});
   slots.push_back({{"itemOX", 1}, {"itemcode", 59}, {"itemnum", 1}, {"playeritem", 8}});
