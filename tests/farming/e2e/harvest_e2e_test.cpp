@@ -70,7 +70,7 @@ int play(const Workspace& space, const std::string& script) {
   writeAll(space.file("farm.script"), script);
   std::vector<std::string> args = {DUCKISLE_GAME_BINARY, "--data-dir", space.data().string(),
                                    "--start-scene",      "SampleScene", "--window", "1280x720",
-                                   "--frame-dt",         "0.05",        "--seed",   "3",
+                                   "--frame-dt",         "0.1",         "--seed",   "3",
                                    "--script",           space.file("farm.script").string()};
   std::vector<char*> argv;
   for (auto& a : args) argv.push_back(a.data());
