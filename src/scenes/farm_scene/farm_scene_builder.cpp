@@ -8,6 +8,7 @@
 #include "scenes/farm_scene/farm_scenery.hpp"
 #include "scenes/farm_scene/first_guide_page.hpp"
 #include "scenes/farm_scene/inventory_farm_steps.hpp"
+#include "scenes/farm_scene/progress_farm_steps.hpp"
 #include "scenes/farm_scene/quit_page.hpp"
 #include "scenes/farm_scene/save_keeper.hpp"
 
@@ -28,6 +29,9 @@ std::span<const FarmBuildStep> farmBuildSteps() {
       &buildDucks,
       &buildInventory,
       &buildDuckPanel,
+      &buildHerd,
+      &buildIsland,
+      &buildAchievements,
       &buildEditMode,
       &buildFirstGuide,
       &buildGameQuit,
