@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "save/save_key.hpp"
+#include "update/cloud_database.hpp"
 #include "catalog/catalogs.hpp"
 #include "catalog/picture_name.hpp"
 
@@ -21,6 +22,7 @@ GameContent loadGameContent(const std::string& contentDir) {
   content.contentDir = contentDir;
   content.artDir = contentDir + "/art";
   content.saveKey = saveKeyFromSettings(contentDir + "/settings.json");
+  content.cloudDatabaseUrl = cloudDatabaseUrlFromSettings(contentDir + "/settings.json");
 
   // Every catalogue is checked against the others and against the art before any is used.
   catalog::Catalogs all = catalog::loadValidatedCatalogs(contentDir);
@@ -31,6 +33,7 @@ GameContent loadGameContent(const std::string& contentDir) {
   content.crops = std::move(all.crops);
   content.trees = std::move(all.trees);
   content.medals = std::move(all.medals);
+  content.guides = std::move(all.guides);
   return content;
 }
 

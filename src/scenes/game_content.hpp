@@ -8,6 +8,7 @@
 #include "catalog/crop_catalog.hpp"
 #include "catalog/duck_catalog.hpp"
 #include "catalog/farm_start.hpp"
+#include "catalog/guide_catalog.hpp"
 #include "catalog/item_catalog.hpp"
 #include "catalog/medal_catalog.hpp"
 #include "catalog/page_texts.hpp"
@@ -19,6 +20,7 @@ struct GameContent {
   std::string contentDir;
   std::string artDir;
   std::string saveKey;  // never logged
+  std::string cloudDatabaseUrl;  // the version check's database; empty: no check
 
   catalog::PageTexts pages;
   catalog::FarmStart farm;
@@ -27,6 +29,7 @@ struct GameContent {
   catalog::CropCatalog crops;
   catalog::TreeCatalog trees;
   catalog::MedalCatalog medals;
+  catalog::GuideCatalog guides;
 
   // Whether content/art holds this picture; scenes fall back to plain shapes until it does.
   bool hasPicture(std::string_view name) const;

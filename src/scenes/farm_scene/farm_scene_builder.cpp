@@ -7,7 +7,9 @@
 #include "scenes/farm_scene/farm_scene_holder.hpp"
 #include "scenes/farm_scene/farm_scenery.hpp"
 #include "scenes/farm_scene/first_guide_page.hpp"
+#include "scenes/farm_scene/guide_book_hud.hpp"
 #include "scenes/farm_scene/inventory_farm_steps.hpp"
+#include "scenes/farm_scene/presentation_farm_steps.hpp"
 #include "scenes/farm_scene/progress_farm_steps.hpp"
 #include "scenes/farm_scene/quit_page.hpp"
 #include "scenes/farm_scene/save_keeper.hpp"
@@ -33,6 +35,9 @@ std::span<const FarmBuildStep> farmBuildSteps() {
       &buildIsland,
       &buildAchievements,
       &buildEditMode,
+      &buildClouds,
+      &buildGuideBookHud,
+      &buildVersionCheck,
       &buildFirstGuide,
       &buildGameQuit,
   };
