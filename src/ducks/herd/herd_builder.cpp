@@ -16,7 +16,7 @@ using pageparts::addPicture;
 using pageparts::addText;
 
 constexpr engine::Vec2 kHudButtonSize{250, 160};
-constexpr engine::Vec2 kHudButtonCentre{1130, 610};
+constexpr engine::Vec2 kHudButtonCentre{880, 610};
 constexpr engine::Vec2 kWindowSize{1300, 800};
 constexpr engine::Vec2 kAnswerSize{1100, 560};
 constexpr engine::Color kArrow{0.85f, 0.45f, 0.1f, 1};

@@ -26,7 +26,7 @@ using pageparts::addPictureButton;
 using pageparts::addText;
 
 constexpr engine::Vec2 kHudButtonSize{250, 160};
-constexpr engine::Vec2 kHudButtonCentre{860, 610};
+constexpr engine::Vec2 kHudButtonCentre{610, 610};
 constexpr engine::Vec2 kWindowSize{2360, 1320};
 constexpr engine::Vec2 kCellSize{210, 270};
 constexpr engine::Vec2 kBadgeSize{190, 190};
