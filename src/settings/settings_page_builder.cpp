@@ -9,7 +9,7 @@
 namespace game {
 namespace {
 
-constexpr engine::Vec2 kWindowSize{1500, 1040};
+constexpr engine::Vec2 kWindowSize{1500, 940};
 constexpr engine::Vec2 kRowSize{1260, 150};
 constexpr engine::Vec2 kSwitchSize{300, 130};
 constexpr float kLabelX = -360;
@@ -22,7 +22,7 @@ engine::GameObject& addRow(engine::GameObject& window, const char* name, const c
   ground.color = palette::withAlpha(palette::white, 0.6f);
   ground.raycastTarget = false;
   pageparts::addPicture(row, "icon", icon, {116, 116}, {-kRowSize.x / 2 + 90, 0}).raycastTarget = false;
-  auto& text = pageparts::addText(row, "label", label, 58, {520, 100}, {kLabelX + 130, 0});
+  auto& text = pageparts::addText(row, "label", label, 58, {520, 100}, {kLabelX + 170, 0});
   text.align = engine::TextAlign::Left;
   return row;
 }
@@ -43,20 +43,20 @@ SettingsPageParts buildSettingsPage(engine::GameObject& pageCanvas) {
   engine::GameObject& page = pageparts::addCover(pageCanvas, "settingsPage");
   engine::GameObject& window = engine::createWidget(page, "window", kWindowSize);
   window.addComponent<engine::Image>("ui/panel");
-  pageparts::addPicture(window, "gear", "ui/icon_settings", {130, 130}, {-170, 400}).raycastTarget = false;
-  pageparts::addText(window, "title", settingstext::kTitle, 84, {400, 110}, {30, 400});
+  pageparts::addPicture(window, "gear", "ui/icon_settings", {130, 130}, {-170, 350}).raycastTarget = false;
+  pageparts::addText(window, "title", settingstext::kTitle, 84, {400, 110}, {30, 350});
   parts.close = &pageparts::addPictureButton(window, "settingsClose", "ui/close", {140, 140},
                                              {kWindowSize.x / 2 - 90, kWindowSize.y / 2 - 90});
 
-  engine::GameObject& soundRow = addRow(window, "soundEffectsRow", "ui/icon_sound", settingstext::kSoundEffects, 220);
+  engine::GameObject& soundRow = addRow(window, "soundEffectsRow", "ui/icon_sound", settingstext::kSoundEffects, 185);
   parts.soundEffectsButton = &addSwitch(soundRow, "soundEffectsSwitch", parts.soundEffects);
-  engine::GameObject& musicRow = addRow(window, "musicRow", "ui/icon_music", settingstext::kMusic, 45);
+  engine::GameObject& musicRow = addRow(window, "musicRow", "ui/icon_music", settingstext::kMusic, 15);
   parts.musicButton = &addSwitch(musicRow, "musicSwitch", parts.music);
-  engine::GameObject& saveRow = addRow(window, "saveRow", "ui/icon_save", settingstext::kSaveNow, -130);
+  engine::GameObject& saveRow = addRow(window, "saveRow", "ui/icon_save", settingstext::kSaveNow, -155);
   parts.saveNow = &pageparts::addButton(saveRow, "saveNow", "저장하기", {340, 130}, {kControlX, 0});
-  parts.saveStatus = &pageparts::addText(window, "saveStatus", "", 48, {1300, 80}, {0, -265});
+  parts.saveStatus = &pageparts::addText(window, "saveStatus", "", 48, {1300, 80}, {0, -280});
 
-  parts.versionText = &pageparts::addText(window, "version", "", 44, {800, 70}, {0, -420},
+  parts.versionText = &pageparts::addText(window, "version", "", 44, {800, 70}, {0, -380},
                                           palette::withAlpha(palette::ink, 0.75f));
   page.setActive(false);
   parts.page = &page;

@@ -116,22 +116,18 @@ void WelcomeBack::greet() {
   const AwayReport& report = keeper->awayReport;
   if (subtitle != nullptr) subtitle->setText(welcometext::subtitle(report.seconds));
   const std::vector<Line> lines = linesOf(report);
-  // The rows as built run down the card; the ones in use are gathered around the middle of
-  // that run, so two lines do not leave a hole above the OK button.
-  if (rowPlaces_.empty()) {
-    for (const Row& row : rows) rowPlaces_.push_back(row.holder != nullptr ? row.holder->localPosition().y : 0);
-  }
+  // The card is as tall as its lines need; they sit between the header and the OK button.
   const std::size_t used = std::min(lines.size(), rows.size());
-  const std::size_t skip = (rows.size() - used) / 2;
-  const bool half = (rows.size() - used) % 2 != 0;
+  if (window != nullptr)
+    window->rect().sizeDelta.y = kHeaderHeight + kFooterHeight + kRowStep * static_cast<float>(used);
+  const float middle = (kFooterHeight - kHeaderHeight) / 2;
   for (std::size_t i = 0; i < rows.size(); ++i) {
     const Row& row = rows[i];
     const bool shown = i < used;
     setShown(row.holder, shown);
     if (!shown) continue;
     if (row.holder != nullptr) {
-      float y = rowPlaces_[i + skip];
-      if (half && i + skip + 1 < rowPlaces_.size()) y = (y + rowPlaces_[i + skip + 1]) / 2;
+      const float y = middle + (static_cast<float>(used - 1) / 2 - static_cast<float>(i)) * kRowStep;
       const engine::Vec3 at = row.holder->localPosition();
       row.holder->setLocalPosition({at.x, y, at.z});
     }

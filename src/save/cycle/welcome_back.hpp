@@ -39,6 +39,10 @@ class WelcomeBack : public engine::Component {
   // The farm greets only after more than this many seconds away.
   static constexpr std::int32_t kGreetAfterSeconds = 60;
   static constexpr float kCloseDelay = 0.1f;
+  // The card grows with its lines: a header (title, time away), the lines, a footer (OK).
+  static constexpr float kHeaderHeight = 290;
+  static constexpr float kFooterHeight = 230;
+  static constexpr float kRowStep = 138;
 
   // One line of the page: its holder, its picture and its words.
   struct Row {
@@ -73,7 +77,6 @@ class WelcomeBack : public engine::Component {
   static std::vector<Line> linesOf(const AwayReport& report);
 
  private:
-  std::vector<float> rowPlaces_;  // the heights the rows were built at
   bool open_ = false;
   bool closing_ = false;  // the OK button was pressed; the page goes a moment later
 };

@@ -15,7 +15,7 @@ namespace game {
 namespace {
 
 constexpr engine::Vec2 kGearSize{200, 200};
-constexpr engine::Vec2 kGearPlace{900, 590};  // top right, beside the guide book
+constexpr engine::Vec2 kGearPlace{-1150, 110};  // the left edge, under the advert gifts
 
 }  // namespace
 
