@@ -31,6 +31,8 @@ GameContent loadGameContent(const std::string& contentDir) {
   content.crops = std::move(all.crops);
   content.trees = std::move(all.trees);
   content.medals = std::move(all.medals);
+  content.shop = std::move(all.shop);
+  content.eggs = std::move(all.eggs);
   return content;
 }
 

@@ -7,10 +7,12 @@
 
 #include "catalog/crop_catalog.hpp"
 #include "catalog/duck_catalog.hpp"
+#include "catalog/egg_catalog.hpp"
 #include "catalog/farm_start.hpp"
 #include "catalog/item_catalog.hpp"
 #include "catalog/medal_catalog.hpp"
 #include "catalog/page_texts.hpp"
+#include "catalog/shop_catalog.hpp"
 #include "catalog/tree_catalog.hpp"
 
 namespace game {
@@ -27,6 +29,8 @@ struct GameContent {
   catalog::CropCatalog crops;
   catalog::TreeCatalog trees;
   catalog::MedalCatalog medals;
+  catalog::ShopCatalog shop;
+  catalog::EggCatalog eggs;
 
   // Whether content/art holds this picture; scenes fall back to plain shapes until it does.
   bool hasPicture(std::string_view name) const;

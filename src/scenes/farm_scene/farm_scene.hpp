@@ -17,6 +17,8 @@ struct GameContent;
 class jsonsave;
 class FirstStart;
 class GameQuit;
+class StampCheck;
+class rayCamera;
 
 struct FarmScene {
   engine::Scene* scene = nullptr;
@@ -49,6 +51,8 @@ struct FarmScene {
   FirstStart* firstStart = nullptr;
   GameQuit* gameQuit = nullptr;
   jsonsave* saveKeeper = nullptr;
+  rayCamera* dispatcher = nullptr;     // the field's tap dispatcher (and the inventory's Additem)
+  StampCheck* stampCheck = nullptr;    // a new duck kind is stamped and announced through it
 };
 
 }  // namespace game

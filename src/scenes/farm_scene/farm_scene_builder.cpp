@@ -2,6 +2,7 @@
 
 #include "engine/scene/scene.hpp"
 #include "scenes/farm_scene/duck_farm_steps.hpp"
+#include "scenes/farm_scene/egg_farm_steps.hpp"
 #include "scenes/farm_scene/farm_foundation.hpp"
 #include "scenes/farm_scene/farm_scene_holder.hpp"
 #include "scenes/farm_scene/farm_scenery.hpp"
@@ -9,6 +10,7 @@
 #include "scenes/farm_scene/inventory_farm_steps.hpp"
 #include "scenes/farm_scene/quit_page.hpp"
 #include "scenes/farm_scene/save_keeper.hpp"
+#include "scenes/farm_scene/shop_farm_steps.hpp"
 
 namespace game {
 
@@ -27,6 +29,9 @@ std::span<const FarmBuildStep> farmBuildSteps() {
       &buildDucks,
       &buildInventory,
       &buildDuckPanel,
+      &buildShop,
+      &buildEggs,
+      &buildStartingInventory,
       &buildFirstGuide,
       &buildGameQuit,
   };
