@@ -319,7 +319,8 @@ ShopPanel buildShopPanel(engine::GameObject& pageCanvas, const ShopParts& parts)
         addScrollingList(page, "entries", fmt::format("{}Eggs", family.family), family.entries.size(),
                          {kViewSize.x, kViewSize.y - 220}, {0, -20});
     (void)fillList(list, family.entries, parts, windows, nullptr);
-    list.addComponent<sortShopNum>();
+    // Numbered when the shop is made, though the page stays hidden until it is opened.
+    list.addComponent<sortShopNum>().setItemSortNum();
     panel.eggLists[f] = &list;
     engine::Button& back = addButton(page, "back", "뒤로", {280, 110}, {-kViewSize.x / 2 + 170, kViewSize.y / 2 - 50});
     engine::GameObject* main = &mainPage;
