@@ -69,7 +69,7 @@ void RealFarmFixture::openShop() {
   advance(0.3f);
 }
 
-engine::Vec3 RealFarmFixture::cell(int row, int column) { return game::latticePoint(row, column); }
+engine::Vec3 cell(int row, int column) { return game::latticePoint(row, column); }
 
 game::slot* RealFarmFixture::stackOf(int code) {
   for (game::slot* box : dispatcher().itembox)

@@ -21,6 +21,9 @@ namespace farmtest {
 
 const std::shared_ptr<const game::GameContent>& sharedContent();
 
+// The world point the middle of the lattice cell (row, column) lies at.
+engine::Vec3 cell(int row, int column);
+
 class RealFarmFixture : public testsupport::EngineFixture {
  protected:
   RealFarmFixture();
@@ -42,8 +45,6 @@ class RealFarmFixture : public testsupport::EngineFixture {
   // Opens the shop the way a player does: a tap on the shop building.
   void openShop();
   engine::GameObject& shopBuilding();
-  // The world point the middle of the lattice cell (row, column) lies at.
-  static engine::Vec3 cell(int row, int column);
 
   int countOf(int code);             // units of `code` in the inventory
   game::slot* stackOf(int code);
