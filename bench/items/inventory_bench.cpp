@@ -4,6 +4,7 @@
 // counted per operation; the goal for the panel's frame is none.
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -196,18 +197,20 @@ void BM_TapOnAFieldOfTilesAndDucks(benchmark::State& state) {
   long taps = 0;
   long long allocated = 0;
   for (auto _ : state) {
+    // Between two taps the game steps its physics at least once, as it does every frame. Only
+    // the tap is timed, by hand: pausing the benchmark's timer costs more than a tap itself.
+    farm.game().runFixedSteps(1);
     const long long before = bench::allocationCount();
+    const auto start = std::chrono::steady_clock::now();
     farm.dispatcher().dispatchTap(point);
+    state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
     allocated += bench::allocationCount() - before;
     ++taps;
-    // Between two taps the game steps its physics at least once, as it does every frame.
-    state.PauseTiming();
-    farm.game().runFixedSteps(1);
-    state.ResumeTiming();
   }
   state.counters["allocs/tap"] = static_cast<double>(allocated) / static_cast<double>(taps);
 }
-BENCHMARK(BM_TapOnAFieldOfTilesAndDucks);
+// A fixed count: a manual-time benchmark would otherwise run steps until half a second of taps.
+BENCHMARK(BM_TapOnAFieldOfTilesAndDucks)->UseManualTime()->Iterations(20000)->Unit(benchmark::kNanosecond);
 
 void BM_DuckPanelFrame(benchmark::State& state) {
   Farm farm;

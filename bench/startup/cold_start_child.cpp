@@ -113,4 +113,25 @@ int prepareSavedFarm(int reportFd, const std::string& dataDir) {
   return 0;
 }
 
+int runFarmQuit(int reportFd, const std::string& dataDir) {
+  Marks marks{};
+  {
+    engine::SdlBackend backend(gameBackendOptions());
+    engine::GameOptions options;
+    options.dataDir = dataDir;
+    engine::Game game(backend, options);
+    game::registerGameScenes(game, app::resolveContentPaths().contentDir);
+    game.scenes().loadScene(std::string(game::scenename::farm));
+    runUntilFarmFrame(game, marks);
+    for (int i = 0; i < 10; ++i) game.runFrame(kFrame);
+    marks.fill(0);
+    marks[0] = monotonicNanos();
+    game.quit();  // the save pass writes every file
+    marks[1] = monotonicNanos();
+    report(reportFd, marks);
+    backend.prepareForExit();  // as the app does once its loop ends
+  }
+  return 0;
+}
+
 }  // namespace startupbench

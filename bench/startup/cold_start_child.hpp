@@ -19,6 +19,10 @@ int runBareWindow(int reportFd);
 int runFarmStart(int reportFd, const std::string& dataDir);
 // A new farm that is saved by quitting, so that later starts have a farm to restore.
 int prepareSavedFarm(int reportFd, const std::string& dataDir);
+// The game's end: the saved farm started and run for a moment, then quit as the app quits. It
+// reports the moment before the quit (mark 0) and the moment its save pass returned (mark 1),
+// then tears down the game and the backend the way the app does and returns from main.
+int runFarmQuit(int reportFd, const std::string& dataDir);
 
 long long monotonicNanos();
 

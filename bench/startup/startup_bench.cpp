@@ -38,6 +38,7 @@ std::string selfPath;
 struct Timing {
   bool ok = false;
   double milliseconds = 0;  // spawn to the last mark
+  double exitedMs = 0;      // spawn to the moment the child had ended
   std::array<double, startupbench::kMarkCount> marks{};  // spawn to each mark, milliseconds
 };
 
@@ -66,6 +67,7 @@ Timing spawnChild(const std::string& kind, const std::string& dataDir) {
     const ssize_t got = read(pipeFds[0], reported.data(), sizeof reported);
     int status = 0;
     waitpid(child, &status, 0);
+    timing.exitedMs = static_cast<double>(startupbench::monotonicNanos() - started) / 1e6;
     timing.ok = got == static_cast<ssize_t>(sizeof reported) && WIFEXITED(status) &&
                 WEXITSTATUS(status) == 0;
     for (int m = 0; m < startupbench::kMarkCount; ++m) {
@@ -131,6 +133,38 @@ void BM_ColdStartToFirstFarmFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_ColdStartToFirstFarmFrame)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
 
+// The end of the game: from the quit to the end of its save pass, and from there to the end of
+// the process (the game, the audio device, the renderer and the window taken down, main left).
+// Counters: save_ms and after_save_ms (averages; the target for after_save_ms is 20 ms or less),
+// and bare_exit_ms, the same span for the bare window from its presented frame to its end: the
+// floor the system's own teardown of a process with a window sets.
+void BM_QuitAfterSavePass(benchmark::State& state) {
+  SavedFarm farm;
+  if (!farm.ready()) {
+    state.SkipWithError("could not save a farm to start from");
+    return;
+  }
+  double saveTotal = 0, afterTotal = 0, bareTotal = 0;
+  for (auto _ : state) {
+    const Timing bare = spawnChild("bare", farm.path());
+    const Timing run = spawnChild("quit", farm.path());
+    bareTotal += bare.exitedMs - bare.milliseconds;
+    if (!run.ok || !bare.ok) {
+      state.SkipWithError("the quitting child did not report");
+      return;
+    }
+    const double saved = run.marks[1];
+    saveTotal += saved - run.marks[0];
+    afterTotal += run.exitedMs - saved;
+    state.SetIterationTime((run.exitedMs - saved) / 1e3);
+  }
+  const double runs = static_cast<double>(state.iterations());
+  state.counters["save_ms"] = saveTotal / runs;
+  state.counters["after_save_ms"] = afterTotal / runs;
+  state.counters["bare_exit_ms"] = bareTotal / runs;
+}
+BENCHMARK(BM_QuitAfterSavePass)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
+
 int runChild(int argc, char** argv) {
   if (argc < 5) return 2;
   const std::string kind = argv[2];
@@ -139,6 +173,7 @@ int runChild(int argc, char** argv) {
   if (kind == "bare") return startupbench::runBareWindow(fd);
   if (kind == "farm") return startupbench::runFarmStart(fd, dataDir);
   if (kind == "prepare") return startupbench::prepareSavedFarm(fd, dataDir);
+  if (kind == "quit") return startupbench::runFarmQuit(fd, dataDir);
   return 2;
 }
 

@@ -56,6 +56,8 @@ const std::map<std::string_view, Shape>& shapes() {
       {"tap", {Kind::Tap, "X Y", 2}},
       {"drag", {Kind::Drag, "X1 Y1 X2 Y2 S", 5}},
       {"tapworld", {Kind::TapWorld, "X Y", 2}},
+      {"tapname", {Kind::TapName, "NAME", 0}},
+      {"dragname", {Kind::DragName, "NAME X Y S", 3}},
       {"pinch", {Kind::Pinch, "FACTOR S", 2}},
       {"screenshot", {Kind::Screenshot, "FILE", 0}},
       {"pause", {Kind::Pause, "", 0}},
@@ -74,10 +76,19 @@ std::string readArguments(const Shape& shape, std::string_view name, const std::
     command.file = std::string(args[0]);
     return {};
   }
-  if (args.size() != shape.numbers) return "expected " + quoted(usage);
+  // A name is the text from its first word to its last, inner spaces kept; the numbers follow it.
+  const bool named = shape.kind == ScriptCommand::Kind::TapName || shape.kind == ScriptCommand::Kind::DragName;
+  if (named) {
+    if (args.size() < shape.numbers + 1) return "expected " + quoted(usage);
+    const std::string_view last = args[args.size() - shape.numbers - 1];
+    command.name.assign(args.front().data(), static_cast<size_t>(last.data() + last.size() - args.front().data()));
+  } else if (args.size() != shape.numbers) {
+    return "expected " + quoted(usage);
+  }
+  const size_t firstNumber = named ? args.size() - shape.numbers : 0;
   float values[5] = {};
-  for (size_t i = 0; i < args.size(); ++i) {
-    if (!toNumber(args[i], values[i])) return quoted(args[i]) + " is not a number";
+  for (size_t i = firstNumber; i < args.size(); ++i) {
+    if (!toNumber(args[i], values[i - firstNumber])) return quoted(args[i]) + " is not a number";
   }
   using Kind = ScriptCommand::Kind;
   switch (shape.kind) {
@@ -89,6 +100,12 @@ std::string readArguments(const Shape& shape, std::string_view name, const std::
     case Kind::TapWorld:
       command.x1 = values[0];
       command.y1 = values[1];
+      break;
+    case Kind::DragName:
+      command.x2 = values[0];
+      command.y2 = values[1];
+      command.seconds = values[2];
+      if (command.seconds < 0) return "dragname needs a duration from 0";
       break;
     case Kind::Drag:
       command.x1 = values[0];

@@ -12,6 +12,7 @@
 #include "app/app_flags.hpp"
 #include "app/content_paths.hpp"
 #include "app/input_script.hpp"
+#include "app/named_target.hpp"
 #include "app/script_player.hpp"
 #include "app/scripted_backend.hpp"
 #include "app/showcase_scene.hpp"
@@ -89,6 +90,7 @@ int run(const app::AppFlags& flags) {
   gameOptions.dataDir = flags.dataDir;
   gameOptions.seed = flags.seed;
   engine::Game game(backend, gameOptions);
+  backend.setNameLookup(app::nameLookupFor(game));
   const std::string artDir = paths.artDir();
   game.scenes().registerScene(app::kShowcaseSceneName,
                               [artDir](engine::Scene& scene) { app::buildShowcaseScene(scene, artDir); });
@@ -109,12 +111,19 @@ int run(const app::AppFlags& flags) {
 
   FrameTimer timer(flags.frameDt);
   while (!game.quitRequested()) {
-    backend.setFrameStart(game.time());
-    game.runFrame(timer.next());
+    backend.runFrame(game, timer.next());
     // At least one frame is drawn, so even --quit-after 0 leaves a picture behind.
     if (flags.quitAfter && game.time() + 1e-6 >= *flags.quitAfter) game.quit();  // saves as any quit does
   }
+  // The farm is saved: nothing waits for the sound device or the window to wind down.
+  sdl.prepareForExit();
+  // The final picture is still written: it shows what the script found instead of its object.
   if (flags.screenshotFile && !backend.writeScreenshot(*flags.screenshotFile)) return kExitStartup;
+  // A line that could not run ends the run as a bad line would, only later.
+  if (backend.player().failed()) {
+    std::fprintf(stderr, "%s: %s\n", flags.scriptFile->c_str(), backend.player().error().c_str());
+    return kExitUsage;
+  }
   return backend.failedScreenshots() == 0 ? 0 : kExitStartup;
 }
 

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/sdl/view_transform.hpp"
+#include "engine/view/camera.hpp"
 
 namespace app {
 
@@ -45,6 +46,28 @@ void ScriptPlayer::finishCurrent() {
   appliedFraction_ = 0;
 }
 
+bool ScriptPlayer::locateCurrent(const ScriptView& view, float& x, float& y) {
+  const ScriptCommand& command = commands_[next_];
+  const std::string line = "line " + std::to_string(command.line) + ": ";
+  const std::optional<engine::Vec2> point = lookup_ ? lookup_(command.name) : std::nullopt;
+  if (!point) {
+    error_ = line + "no active object named " + command.name;
+    return false;
+  }
+  // A finger cannot land beyond the view (the bars, or off the window); saying so beats a tap
+  // that quietly misses.
+  const engine::RectF shown = engine::viewportPixels(static_cast<float>(view.screenWidth),
+                                                     static_cast<float>(view.screenHeight));
+  constexpr float kEdge = 0.5f;  // a pixel's rounding at the border still counts as inside
+  if (std::fabs(point->x - shown.cx) > shown.w / 2 + kEdge || std::fabs(point->y - shown.cy) > shown.h / 2 + kEdge) {
+    error_ = line + "the object named " + command.name + " is outside the view";
+    return false;
+  }
+  x = point->x;
+  y = point->y;
+  return true;
+}
+
 bool ScriptPlayer::runCurrent(double now, const ScriptView& view, std::vector<InputEvent>& out) {
   const ScriptCommand& command = commands_[next_];
   const float height = static_cast<float>(view.screenHeight);
@@ -58,10 +81,13 @@ bool ScriptPlayer::runCurrent(double now, const ScriptView& view, std::vector<In
 
     case Kind::Tap:
     case Kind::TapWorld:
+    case Kind::TapName:
       if (step_ == Step::Fresh) {
         if (command.kind == Kind::Tap) {
           fromX_ = command.x1;
           fromY_ = height - command.y1;
+        } else if (command.kind == Kind::TapName) {
+          if (!locateCurrent(view, fromX_, fromY_)) return false;
         } else {
           const engine::ViewTransform transform(view.screenWidth, view.screenHeight, view.camera);
           const engine::PixelPoint point = transform.worldToInputPixel(command.x1, command.y1);
@@ -77,9 +103,14 @@ bool ScriptPlayer::runCurrent(double now, const ScriptView& view, std::vector<In
       return false;
 
     case Kind::Drag:
+    case Kind::DragName:
       if (step_ == Step::Fresh) {
-        fromX_ = command.x1;
-        fromY_ = height - command.y1;
+        if (command.kind == Kind::DragName) {
+          if (!locateCurrent(view, fromX_, fromY_)) return false;
+        } else {
+          fromX_ = command.x1;
+          fromY_ = height - command.y1;
+        }
         toX_ = command.x2;
         toY_ = height - command.y2;
         out.push_back(event(InputEvent::Kind::TouchDown, fromX_, fromY_));

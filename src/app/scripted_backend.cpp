@@ -1,6 +1,7 @@
 #include "app/scripted_backend.hpp"
 
 #include "engine/core/log.hpp"
+#include "engine/loop/game.hpp"
 #include <filesystem>
 #include <system_error>
 
@@ -8,6 +9,12 @@ namespace app {
 
 ScriptedBackend::ScriptedBackend(engine::Backend& inner, ScriptPlayer player)
     : inner_(inner), player_(std::move(player)) {}
+
+void ScriptedBackend::runFrame(engine::Game& game, float dt) {
+  setFrameStart(game.time());
+  game.runFrame(dt);
+  if (player_.failed()) game.quit();
+}
 
 void ScriptedBackend::pollEvents(std::vector<engine::InputEvent>& out) {
   inner_.pollEvents(out);

@@ -8,6 +8,10 @@
 #include "app/script_player.hpp"
 #include "engine/backend/backend.hpp"
 
+namespace engine {
+class Game;
+}
+
 namespace app {
 
 class ScriptedBackend final : public engine::Backend {
@@ -16,7 +20,13 @@ class ScriptedBackend final : public engine::Backend {
 
   // The game time at which the coming frame starts; the app sets it before each frame.
   void setFrameStart(double gameTime) { frameStart_ = gameTime; }
+  // One frame of the app's loop: the script plays its part at the frame's start time, and a line
+  // that cannot run (its object is missing) ends the game as a quit does; player().error() says why.
+  void runFrame(engine::Game& game, float dt);
   const ScriptPlayer& player() const { return player_; }
+  // How tapname and dragname find their object (see named_target.hpp); without one every name
+  // is missing.
+  void setNameLookup(NameLookup lookup) { player_.setNameLookup(std::move(lookup)); }
   // Screenshots that could not be written (each is also logged).
   int failedScreenshots() const { return failedScreenshots_; }
   // Writes the last drawn frame, making the file's folder first.

@@ -100,4 +100,12 @@ class EditModeEntry {
   virtual void rayHit(engine::GameObject& picked) = 0;
 };
 
+// A placed object that edit mode can take back into the inventory as one unit of its kind: the
+// kind's icon object, which carries the kind's `item` record.
+class ReturnsToInventory {
+ public:
+  virtual ~ReturnsToInventory() = default;
+  virtual engine::GameObject* inventoryIcon() const = 0;
+};
+
 }  // namespace game

@@ -11,6 +11,7 @@
 #include "engine/render/sprite_renderer.hpp"
 #include "engine/scene/game_object.hpp"
 #include "engine/scene/scene.hpp"
+#include "field/drag_collision.hpp"
 
 namespace game {
 namespace {
@@ -74,6 +75,9 @@ void buildDuck(engine::GameObject& root, const catalog::DuckKind& kind,
   auto& own = root.addComponent<engine::SpriteRenderer>();
   own.setEnabled(false);  // the parts carry the pictures; the root only keeps the draw order
   engine::Collider::addCircle(root, kTapRadius, kTapCentre).setTrigger(true);
+  // Edit mode can pick a duck up; its one circle is also its footprint, its pictures start at
+  // child 0.
+  root.addComponent<dragcollision>().firstTinted = 0;
   fillCondition(condition, kind, links);
   addGreetings(root, condition, kind);
 

@@ -103,11 +103,11 @@ class rayCamera : public engine::Component, public InventoryChoice, public ItemA
   void slotIcon(engine::GameObject* icon, slot1_6& box);
   void achiveSet(std::int32_t code, std::int32_t itemNum);
 
-  // The chosen item.
-  void itemdef(engine::Vec3 mousepos);
-  void treedef(engine::Vec3 mousepos);
-  void bigitemdef(engine::Vec3 mousepos);
-  void roaditemdef(engine::Vec3 mousepos);
+  // The chosen item; each returns the placed object (null when nothing was placed).
+  engine::GameObject* itemdef(engine::Vec3 mousepos);
+  engine::GameObject* treedef(engine::Vec3 mousepos);
+  engine::GameObject* bigitemdef(engine::Vec3 mousepos);
+  engine::GameObject* roaditemdef(engine::Vec3 mousepos);
   void wetBottomdef();
   void itemminus();
 

@@ -60,20 +60,20 @@ void rayCamera::placeEgg() {
   placeChosen({MousePosition2.x, MousePosition2.y, kPlacedDepth}, duckparent);
 }
 
-void rayCamera::itemdef(engine::Vec3 mousepos) {
-  placeChosen({mousepos.x, mousepos.y, kPlacedDepth}, itemparent);
+engine::GameObject* rayCamera::itemdef(engine::Vec3 mousepos) {
+  return placeChosen({mousepos.x, mousepos.y, kPlacedDepth}, itemparent);
 }
 
-void rayCamera::treedef(engine::Vec3 mousepos) {
-  placeChosen({mousepos.x, mousepos.y, kPlacedDepth}, treeparent);
+engine::GameObject* rayCamera::treedef(engine::Vec3 mousepos) {
+  return placeChosen({mousepos.x, mousepos.y, kPlacedDepth}, treeparent);
 }
 
-void rayCamera::bigitemdef(engine::Vec3 mousepos) {
-  placeChosen({mousepos.x, mousepos.y, kPlacedDepth}, itemparent);
+engine::GameObject* rayCamera::bigitemdef(engine::Vec3 mousepos) {
+  return placeChosen({mousepos.x, mousepos.y, kPlacedDepth}, itemparent);
 }
 
-void rayCamera::roaditemdef(engine::Vec3 mousepos) {
-  placeChosen({mousepos.x, mousepos.y, kPlacedDepth}, itemparent);
+engine::GameObject* rayCamera::roaditemdef(engine::Vec3 mousepos) {
+  return placeChosen({mousepos.x, mousepos.y, kPlacedDepth}, itemparent);
 }
 
 void rayCamera::wetBottomdef() {

@@ -51,6 +51,35 @@ TEST(InputScript, ReadsEveryCommandWithItsLine) {
   EXPECT_EQ(c[8].line, 11);
 }
 
+TEST(InputScript, NamesRunToTheEndOfTheLineOrToTheNumbers) {
+  const ScriptParse parsed = parseInputScript(
+      "tapname startButton\n"
+      "tapname   Main Camera   # the comment is no part of it\n"
+      "tapname 오리 1\n"
+      "dragname duck01 640 360 0.5\n"
+      "dragname big   old duck -10 20 0\n"
+      "dragname 7 1 2 3\n");
+  ASSERT_TRUE(parsed.ok()) << parsed.error;
+  ASSERT_EQ(parsed.commands.size(), 6u);
+  const auto& c = parsed.commands;
+  EXPECT_EQ(c[0].kind, Kind::TapName);
+  EXPECT_EQ(c[0].name, "startButton");
+  EXPECT_EQ(c[1].name, "Main Camera");
+  EXPECT_EQ(c[1].line, 2);
+  EXPECT_EQ(c[2].name, "오리 1");  // a number at the end of a tapname is part of the name
+  EXPECT_EQ(c[3].kind, Kind::DragName);
+  EXPECT_EQ(c[3].name, "duck01");
+  EXPECT_FLOAT_EQ(c[3].x2, 640);
+  EXPECT_FLOAT_EQ(c[3].y2, 360);
+  EXPECT_FLOAT_EQ(c[3].seconds, 0.5f);
+  EXPECT_EQ(c[4].name, "big   old duck");  // inner spaces kept as written
+  EXPECT_FLOAT_EQ(c[4].x2, -10);
+  EXPECT_FLOAT_EQ(c[4].y2, 20);
+  EXPECT_FLOAT_EQ(c[4].seconds, 0);
+  EXPECT_EQ(c[5].name, "7");
+  EXPECT_FLOAT_EQ(c[5].seconds, 3);
+}
+
 TEST(InputScript, EmptyAndCommentOnlyScriptsHaveNoCommands) {
   for (const char* text : {"", "\n\n", "# nothing here\n   # nor here"}) {
     const ScriptParse parsed = parseInputScript(text);
@@ -96,7 +125,16 @@ INSTANTIATE_TEST_SUITE_P(
         BadScript{"wait 1\nwait 2\npause now", "line 3: expected 'pause'"},
         BadScript{"quit 1", "line 1: expected 'quit'"},
         BadScript{"tap 1e999 2", "line 1: '1e999' is not a number"},
-        BadScript{"wait nan", "line 1: 'nan' is not a number"}));
+        BadScript{"wait nan", "line 1: 'nan' is not a number"},
+        BadScript{"tapname", "line 1: expected 'tapname NAME'"},
+        BadScript{"wait 1\ntapname   # nobody", "line 2: expected 'tapname NAME'"},
+        BadScript{"dragname", "line 1: expected 'dragname NAME X Y S'"},
+        BadScript{"dragname 10 20 0.5", "line 1: expected 'dragname NAME X Y S'"},
+        BadScript{"dragname duck 10 20", "line 1: expected 'dragname NAME X Y S'"},
+        BadScript{"dragname a b 10 20", "line 1: 'b' is not a number"},
+        BadScript{"dragname duck 10 y 0.5", "line 1: 'y' is not a number"},
+        BadScript{"dragname duck 10 20 -1", "line 1: dragname needs a duration from 0"},
+        BadScript{"TapName ok", "line 1: unknown command 'TapName'"}));
 
 }  // namespace
 }  // namespace app

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <map>
+#include <optional>
 
 namespace app {
 namespace {
@@ -146,6 +148,90 @@ TEST(ScriptPlayer, InstantCommandsShareTheFrame) {
   EXPECT_EQ(due.events[2].kind, Kind::Quit);
   EXPECT_EQ(due.screenshots, (std::vector<std::string>{"a.png", "b.png"}));
   EXPECT_TRUE(frames[3].events.empty());
+}
+
+// Plays `script` with a lookup that knows the given names, for `frames` frames of kDt.
+std::vector<Frame> playNamed(const char* script, int frames, const std::map<std::string, engine::Vec2>& known,
+                             ScriptPlayer& player, std::vector<std::string>* asked = nullptr) {
+  const ScriptParse parsed = parseInputScript(script);
+  EXPECT_TRUE(parsed.ok()) << parsed.error;
+  player = ScriptPlayer(parsed.commands);
+  player.setNameLookup([known, asked](std::string_view name) -> std::optional<engine::Vec2> {
+    if (asked) asked->emplace_back(name);
+    const auto found = known.find(std::string(name));
+    if (found == known.end()) return std::nullopt;
+    return found->second;
+  });
+  std::vector<Frame> out;
+  for (int i = 0; i < frames; ++i) {
+    Frame frame;
+    frame.time = static_cast<double>(i) * kDt;
+    player.beginFrame(frame.time, {1280, 720, {}}, frame.events);
+    out.push_back(std::move(frame));
+  }
+  return out;
+}
+
+TEST(ScriptPlayer, TapNameTouchesWhereTheLookupSaysWhenItsLineRuns) {
+  ScriptPlayer player;
+  std::vector<std::string> asked;
+  // The lookup already speaks touch pixels (origin bottom-left): no flip on top.
+  const auto frames = playNamed("wait 0.2\ntapname ok button", 5, {{"ok button", {100, 650}}}, player, &asked);
+  ASSERT_EQ(frames[2].events.size(), 1u);
+  EXPECT_EQ(frames[2].events[0].kind, Kind::TouchDown);
+  EXPECT_FLOAT_EQ(frames[2].events[0].x, 100);
+  EXPECT_FLOAT_EQ(frames[2].events[0].y, 650);
+  ASSERT_EQ(frames[3].events.size(), 1u);
+  EXPECT_EQ(frames[3].events[0].kind, Kind::TouchUp);
+  EXPECT_FLOAT_EQ(frames[3].events[0].y, 650);
+  EXPECT_EQ(asked, (std::vector<std::string>{"ok button"}));  // asked once
+  EXPECT_TRUE(player.finished());
+  EXPECT_FALSE(player.failed());
+}
+
+TEST(ScriptPlayer, DragNameGoesFromTheObjectToTheWindowPoint) {
+  ScriptPlayer player;
+  const auto frames = playNamed("dragname crate 300 120 0.2", 5, {{"crate", {100, 100}}}, player);
+  ASSERT_EQ(frames[0].events.size(), 1u);
+  EXPECT_EQ(frames[0].events[0].kind, Kind::TouchDown);
+  EXPECT_FLOAT_EQ(frames[0].events[0].x, 100);
+  EXPECT_FLOAT_EQ(frames[0].events[0].y, 100);
+  EXPECT_EQ(frames[1].events[0].kind, Kind::TouchMove);
+  EXPECT_NEAR(frames[1].events[0].x, 200, 0.01);
+  EXPECT_NEAR(frames[1].events[0].y, 350, 0.01);  // halfway to 720 - 120
+  EXPECT_EQ(frames[3].events[0].kind, Kind::TouchUp);
+  EXPECT_FLOAT_EQ(frames[3].events[0].x, 300);
+  EXPECT_FLOAT_EQ(frames[3].events[0].y, 600);
+}
+
+TEST(ScriptPlayer, NameThatCannotBeTouchedStopsTheScript) {
+  struct Case {
+    const char* script;
+    const char* error;
+  };
+  const Case cases[] = {
+      {"tap 1 1\ntapname gone\ntap 2 2", "line 2: no active object named gone"},
+      {"dragname gone 1 1 0", "line 1: no active object named gone"},
+      // Outside the window, and on the bars of a 16:9 view inside a wider one.
+      {"tapname left", "line 1: the object named left is outside the view"},
+      {"tapname high", "line 1: the object named high is outside the view"},
+      {"dragname high 1 1 0", "line 1: the object named high is outside the view"},
+  };
+  for (const Case& c : cases) {
+    ScriptPlayer player;
+    const auto frames = playNamed(c.script, 6, {{"left", {-3, 300}}, {"high", {640, 721}}}, player);
+    EXPECT_TRUE(player.failed()) << c.script;
+    EXPECT_TRUE(player.finished()) << c.script;
+    EXPECT_EQ(player.error(), c.error);
+    for (const Frame& frame : frames)
+      for (const InputEvent& e : frame.events) EXPECT_NE(e.x, 2) << c.script << ": a later line ran";
+  }
+  // Without any lookup every name is missing.
+  ScriptPlayer alone(parseInputScript("tapname ok").commands);
+  std::vector<InputEvent> events;
+  alone.beginFrame(0, {1280, 720, {}}, events);
+  EXPECT_TRUE(events.empty());
+  EXPECT_EQ(alone.error(), "line 1: no active object named ok");
 }
 
 TEST(ScriptPlayer, FinishesAfterTheLastCommand) {

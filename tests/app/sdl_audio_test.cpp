@@ -112,5 +112,33 @@ TEST_F(SdlAudioTest, ADeviceThatFailsToOpenIsNoError) {
   setenv("SDL_AUDIODRIVER", "dummy", 1);
 }
 
+// Kept last: it leaves the device open, as the ending app does, and closes it itself at the end.
+TEST_F(SdlAudioTest, ReleasingForExitStopsEverythingAtOnceAndIgnoresWhatFollows) {
+  {
+    SdlAudio audio(folder.path(), true);
+    ASSERT_TRUE(audio.available());
+    audio.playSound("beep", 1);
+    audio.playMusic("tune", true);
+    ASSERT_EQ(Mix_Playing(-1), 1);
+    ASSERT_EQ(Mix_PlayingMusic(), 1);
+    audio.releaseForExit();
+    EXPECT_FALSE(audio.available());
+    EXPECT_EQ(Mix_Playing(-1), 0);
+    EXPECT_EQ(Mix_PlayingMusic(), 0);
+    EXPECT_EQ(audio.currentMusic(), "");
+    audio.playSound("beep", 1);  // a sound asked for while the game winds down
+    audio.playMusic("other", true);
+    EXPECT_EQ(Mix_Playing(-1), 0);
+    EXPECT_EQ(Mix_PlayingMusic(), 0);
+    audio.releaseForExit();  // twice is harmless
+  }
+  // The device was left open for the process to close.
+  int frequency = 0, channels = 0;
+  Uint16 format = 0;
+  EXPECT_EQ(Mix_QuerySpec(&frequency, &format, &channels), 1);
+  Mix_CloseAudio();
+  SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
 }  // namespace
 }  // namespace engine

@@ -185,7 +185,7 @@ INSTANTIATE_TEST_SUITE_P(
                       AwayCase{1, 600, 0, 0, 600},
                       AwayCase{2, 100, 40, 40, 60},
                       AwayCase{2, 0, 5000, 0, 0},         // hungry when saved
-                      AwayCase{1, 600, -3600, -360, 4200}));  // clock set back: coins drop
+                      AwayCase{1, 600, -3600, 0, 600}));  // clock set back: counts as no time away
 
 TEST_F(DuckHouseRecordsTest, FoodTimesAreWrittenOnePerMemberInMemberOrder) {
   savedDuck(1, {0, 0, 0}, 600);
@@ -351,7 +351,7 @@ INSTANTIATE_TEST_SUITE_P(
                    [](const game::SaveStore& store, const std::string&) {
                      ASSERT_TRUE(store.writeSingle(savefile::chicknum, "chickNum", 3));
                    },
-                   2, 0},
+                   0, 0},  // a count that does not fit its list is refused as damaged
         DamageCase{"noEggCount",
                    [](const game::SaveStore&, const std::string& path) { removeNamed(path, savefile::eggNum); },
                    2, 0},
@@ -366,7 +366,7 @@ INSTANTIATE_TEST_SUITE_P(
                                                  R"([{"duckcode":1},{"duckcode":21},{"duckcode":2}])"));
                      ASSERT_TRUE(store.writeSingle(savefile::chicknum, "chickNum", 3));
                    },
-                   1, 0},
+                   0, 0},  // a list with a code no catalogue has is refused whole
         DamageCase{"eggCodeOutsideCatalogue",
                    [](const game::SaveStore& store, const std::string&) {
                      ASSERT_TRUE(store.writeText(savefile::eggdata, R"([{"eggCode":0}])"));

@@ -34,8 +34,8 @@ namespace farmtest {
 namespace {
 
 constexpr int kNormalEgg = 3;
-const engine::Vec3 kSpot = cell(8, 4);
-const engine::Vec3 kOtherSpot = cell(8, 6);
+const engine::Vec3 kSpot = cell(5, 7);
+const engine::Vec3 kOtherSpot = cell(6, 8);
 
 class HatchingTest : public RealFarmFixture {
  protected:
@@ -57,7 +57,6 @@ class HatchingTest : public RealFarmFixture {
     if (dispatcher().Playeritem != 11) press(quick);
     const std::size_t before = ducks().childCount();
     tapWorld(at);
-
     frame();
     if (ducks().childCount() == before) return nullptr;
     return ducks().children().back();
@@ -339,7 +338,7 @@ TEST_F(HatchingTest, AFullHerdRefusesAnEggAndSpendsNothing) {
   ASSERT_NE(putDown(kNormalEgg, kSpot), nullptr);
   ASSERT_NE(putDown(kNormalEgg, kOtherSpot), nullptr);
   ASSERT_EQ(static_cast<int>(ducks().childCount()), farm().state->animalnum);
-  EXPECT_EQ(putDown(kNormalEgg, cell(7, 7)), nullptr);
+  EXPECT_EQ(putDown(kNormalEgg, cell(6, 3)), nullptr);
   const int units = countOf(kNormalEgg);
   EXPECT_EQ(units, 1);  // the unit brought in for this try is still there
   EXPECT_TRUE(dispatcher().duckFullPage->activeSelf());

@@ -133,6 +133,98 @@ TEST_F(CollisionTest, HiddenAndRemovedCollidersAreOutOfQueries) {
   EXPECT_FALSE(scene().physics().overlapPoint({0, 0}));
 }
 
+// A box three levels down follows every kind of change above it, including changes made after
+// its position was read and changes made while it was hidden or switched off.
+struct FollowCase {
+  const char* name;
+  void (*change)(engine::Scene& scene, engine::GameObject& root, engine::GameObject& mid,
+                 engine::GameObject& leaf);
+  Vec2 nowAt;
+};
+
+class ColliderFollowTest : public EngineFixture, public ::testing::WithParamInterface<FollowCase> {};
+
+TEST_P(ColliderFollowTest, TheBodyIsWhereTheObjectIsNow) {
+  makeScene();
+  auto& root = scene().createObject("root");
+  auto& mid = scene().createObject("mid", &root);
+  auto& leaf = scene().createObject("leaf", &mid);
+  mid.setLocalPosition({1, 0, 0});
+  leaf.setLocalPosition({1, 0, 0});  // world (2, 0)
+  Collider::addBox(leaf, {0.5f, 0.5f});
+  fixedSteps(1);
+  ASSERT_TRUE(scene().physics().overlapPoint({2, 0}));
+  EXPECT_EQ(leaf.position(), (engine::Vec3{2, 0, 0}));  // every world matrix is fresh now
+
+  GetParam().change(scene(), root, mid, leaf);
+  fixedSteps(1);
+  const Vec2 at = GetParam().nowAt;
+  EXPECT_NEAR(leaf.position().x, at.x, 1e-5f);
+  EXPECT_NEAR(leaf.position().y, at.y, 1e-5f);
+  const auto hit = scene().physics().overlapPoint(at);
+  ASSERT_TRUE(hit);
+  EXPECT_EQ(hit->gameObject, &leaf);
+  if (at.x != 2 || at.y != 0) {
+    EXPECT_FALSE(scene().physics().overlapPoint({2, 0}));
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Changes, ColliderFollowTest,
+    ::testing::Values(
+        FollowCase{"RootMoves", [](engine::Scene&, engine::GameObject& root, engine::GameObject&,
+                                   engine::GameObject&) { root.setLocalPosition({0, 3, 0}); },
+                   {2, 3}},
+        FollowCase{"RootMovesTwiceWithAReadBetween",
+                   [](engine::Scene&, engine::GameObject& root, engine::GameObject&, engine::GameObject& leaf) {
+                     root.setLocalPosition({0, 1, 0});
+                     (void)leaf.position();
+                     root.setLocalPosition({0, 4, 0});
+                   },
+                   {2, 4}},
+        FollowCase{"MiddleTurnsAQuarter",
+                   [](engine::Scene&, engine::GameObject&, engine::GameObject& mid, engine::GameObject&) {
+                     mid.setLocalEulerAngles({0, 0, 90});
+                   },
+                   {1, 1}},
+        FollowCase{"MiddleScalesUp",
+                   [](engine::Scene&, engine::GameObject&, engine::GameObject& mid, engine::GameObject&) {
+                     mid.setLocalScale({3, 3, 1});
+                   },
+                   {4, 0}},
+        FollowCase{"LeafMovesToAnotherParent",
+                   [](engine::Scene& scene, engine::GameObject&, engine::GameObject&, engine::GameObject& leaf) {
+                     auto& other = scene.createObject("other");
+                     other.setLocalPosition({-5, 0, 0});
+                     leaf.setParent(&other);
+                   },
+                   {-4, 0}},
+        FollowCase{"RootMovesWhileTheLeafIsHidden",
+                   [](engine::Scene&, engine::GameObject& root, engine::GameObject& mid, engine::GameObject&) {
+                     mid.setActive(false);
+                     root.setLocalPosition({0, -2, 0});
+                     mid.setActive(true);
+                   },
+                   {2, -2}},
+        FollowCase{"RootMovesWhileTheColliderIsOff",
+                   [](engine::Scene&, engine::GameObject& root, engine::GameObject&, engine::GameObject& leaf) {
+                     leaf.getComponent<Collider>()->setEnabled(false);
+                     root.setLocalPosition({3, 0, 0});
+                     leaf.getComponent<Collider>()->setEnabled(true);
+                   },
+                   {5, 0}}),
+    [](const ::testing::TestParamInfo<FollowCase>& param) { return std::string(param.param.name); });
+
+TEST_F(CollisionTest, ANewLayerTakesEffectWithoutAMove) {
+  auto& wall = scene().createObject("wall");
+  Collider::addBox(wall, {1, 1});
+  const auto rayMask = engine::layerMask({"duckRay"});
+  fixedSteps(1);
+  ASSERT_FALSE(scene().physics().overlapPoint({0, 0}, rayMask));
+  wall.setLayer(engine::layerIndex("duckRay"));
+  EXPECT_TRUE(scene().physics().overlapPoint({0, 0}, rayMask));
+}
+
 // Writes each trigger call as "<own name>:<phase>:<other name>".
 struct TriggerLog : engine::Component {
   std::vector<std::string>* out = nullptr;

@@ -104,6 +104,16 @@ TEST(AtomicWriteTest, ACrashBeforeTheRenameLeavesTheOldContentReadable) {
 
 class SettingsTest : public EngineFixture {};
 
+TEST_F(SettingsTest, AChangeCutShortByACrashLeavesTheOldSettingsWhole) {
+  game().settings().setInt("firstStart", 1);
+  engine::simulateCrashBeforeRename(true);
+  game().settings().setInt("isTutorial", 2);
+  engine::simulateCrashBeforeRename(false);
+  restart();
+  EXPECT_EQ(game().dataFolder().read("/prefs.json").value(), "{\"firstStart\":1}");
+  EXPECT_FALSE(game().settings().foundDamaged());
+}
+
 TEST_F(SettingsTest, MissingKeysReadZeroAndValuesSurviveARestart) {
   auto& settings = game().settings();
   EXPECT_EQ(settings.getInt("isTutorial"), 0);
@@ -133,6 +143,7 @@ TEST_F(SettingsTest, ADamagedFileReadsAsEmptyAndIsReplacedAtTheNextChange) {
   restart();
   EXPECT_FALSE(game().settings().hasKey("firstStart"));
   EXPECT_TRUE(logged("the stored settings are damaged; starting from empty settings"));
+  EXPECT_TRUE(game().settings().foundDamaged());
   game().settings().setInt("isTutorial", 1);
   EXPECT_EQ(game().dataFolder().read("/prefs.json").value(), "{\"isTutorial\":1}");
   engine::setLogEcho(true);

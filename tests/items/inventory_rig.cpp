@@ -55,6 +55,7 @@ InventoryRig::InventoryRig() : kinds(loadKinds()) {
   page = game::buildInventoryPage(canvas(), *pages, *dispatcher_);
 
   engine::GameObject& keeperObject = s.createObject("jsonsave");
+  keeperObject.setActive(false);  // the record routines are driven by hand here
   keeper = &keeperObject.addComponent<game::jsonsave>();
   keeper->jsonAES.key = "inventory test key";
   keeper->inventory = page.panel;

@@ -1,3 +1,4 @@
+
 #include "save/save_store.hpp"
 
 #include <gtest/gtest.h>
@@ -7,6 +8,7 @@
 #include <functional>
 
 #include "engine/platform/atomic_file.hpp"
+#include "save/save_files.hpp"
 #include "save/save_limits.hpp"
 #include "save/temp_folder.hpp"
 #include "save/test_records.hpp"
@@ -111,18 +113,25 @@ TEST_F(SaveStoreTest, FailureReasonNamesTheFileButNeverTheKey) {
   EXPECT_EQ(outcome.reason().find("secretKeyText123"), std::string::npos);
 }
 
-TEST_F(SaveStoreTest, ACrashBeforeTheRenameLeavesTheOldFileReadable) {
-  ASSERT_TRUE(store().writeValue(savefile::duckUIdata, Wallet{1200, 15, 30}));
-  engine::simulateCrashBeforeRename(true);
-  const bool written = store().writeValue(savefile::duckUIdata, Wallet{1, 2, 3});
-  engine::simulateCrashBeforeRename(false);
-  EXPECT_FALSE(written);
+TEST_F(SaveStoreTest, AWriteCutShortAnywhereLeavesTheOldFileReadable) {
+  game::MemorySaveFiles memory;
+  const game::SaveStore inMemory("/data", game::JsonAES{}, &memory);
+  ASSERT_TRUE(inMemory.writeValue(savefile::duckUIdata, Wallet{1200, 15, 30}));
+  const std::size_t newSize = inMemory.storedForm(game::SaveJsonWriter::toText(Wallet{1, 2, 3}),
+                                                  game::SaveForm::envelope)->size();
+  for (std::size_t room = 0; room < newSize; ++room) {
+    memory.failWritesAfter(static_cast<long long>(room));  // the disk fills up after `room` bytes
+    EXPECT_FALSE(inMemory.writeValue(savefile::duckUIdata, Wallet{1, 2, 3})) << room;
+    Wallet back;
+    inMemory.readRecordInto(savefile::duckUIdata, back);
+    EXPECT_EQ(back, (Wallet{1200, 15, 30})) << room;
+    EXPECT_EQ(memory.files().size(), 1u) << "no piece left behind at " << room;
+  }
+  // With room again the next save goes through as usual.
+  memory.failWritesAfter(-1);
+  ASSERT_TRUE(inMemory.writeValue(savefile::duckUIdata, Wallet{1, 2, 3}));
   Wallet back;
-  store().readRecordInto(savefile::duckUIdata, back);
-  EXPECT_EQ(back, (Wallet{1200, 15, 30}));
-  // The next save goes through as usual.
-  ASSERT_TRUE(store().writeValue(savefile::duckUIdata, Wallet{1, 2, 3}));
-  store().readRecordInto(savefile::duckUIdata, back);
+  inMemory.readRecordInto(savefile::duckUIdata, back);
   EXPECT_EQ(back, (Wallet{1, 2, 3}));
 }
 

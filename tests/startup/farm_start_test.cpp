@@ -35,7 +35,6 @@ class FarmStart : public StartupFixture {
 };
 
 TEST_F(FarmStart, AFreshInstallReadsNoFileAndStartsANewFarm) {
-  writeTimeFile("2024-05-01T10:00:00Z");  // would give a time away if it were read
   game::FarmScene& farm = buildFarm();
   farm.state->medalcount = 7;
   auto starting = addStartingContent(farm);

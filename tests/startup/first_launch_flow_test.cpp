@@ -3,6 +3,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "ducks/money.hpp"
+#include "engine/scene/game_object.hpp"
 #include "save/cycle/first_start.hpp"
 #include "save/cycle/scene_names.hpp"
 #include "save/cycle/stored_settings.hpp"
@@ -80,12 +82,15 @@ TEST_F(FirstLaunch, TitleTutorialFarmQuitThenTheNextLaunchGoesStraightToTheFarm)
   EXPECT_FALSE(restored.firstStart->firstGuide->activeSelf()) << "no greeting the second time";
 }
 
-TEST_F(FirstLaunch, LeavingBeforeTheGreetingIsConfirmedPlaysTheTutorialAgain) {
+TEST_F(FirstLaunch, LeavingBeforeTheGreetingIsConfirmedPlaysTheTutorialAgainAndKeepsTheFarm) {
   pressStart();
   ASSERT_TRUE(runUntilScene(game::scenename::tutorial));
   tapWidget(*find("Canvas/guidePage/farmButton"));
   ASSERT_TRUE(runUntilScene(game::scenename::farm));
   frame();
+  // The player earns something before leaving, so only a restore can bring it back.
+  game::money& coins = *activeFarm().duckUIobj->child(3)->getComponent<game::money>();
+  coins.moneynum = 4321;
   game().quit();  // before the first guide page was confirmed
 
   restartGame();
@@ -93,6 +98,13 @@ TEST_F(FirstLaunch, LeavingBeforeTheGreetingIsConfirmedPlaysTheTutorialAgain) {
   EXPECT_TRUE(runUntilScene(game::scenename::tutorial, 120));
   EXPECT_TRUE(logged("dataOn"));
   EXPECT_TRUE(logged("1"));
+  tapWidget(*find("Canvas/guidePage/farmButton"));
+  ASSERT_TRUE(runUntilScene(game::scenename::farm));
+  frame();
+  EXPECT_EQ(activeFarm().duckUIobj->child(3)->getComponent<game::money>()->moneynum, 4321)
+      << "the replayed tutorial leads back to the saved farm, not to a new one";
+  advance(0.8f);
+  EXPECT_TRUE(activeFarm().firstStart->firstGuide->activeSelf()) << "the greeting comes again";
 }
 
 }  // namespace

@@ -3,7 +3,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <functional>
+#include <string>
 
 #include "save/save_file_names.hpp"
 #include "startup/startup_fixture.hpp"
@@ -24,13 +26,19 @@ void appEvent(engine::HeadlessBackend& backend, engine::InputEvent::Kind kind) {
   backend.inject(event);
 }
 
+// A new farm is written as soon as it is set up; these tests watch the writes after that one.
+void forgetTheNewFarmsOwnSave(const std::string& dataPath) {
+  ASSERT_TRUE(std::filesystem::remove(dataPath + std::string(game::savefile::J_savetime.name)))
+      << "the new farm was saved at once";
+}
+
 class SaveCycle : public StartupFixture, public ::testing::WithParamInterface<LifeCycleCase> {};
 
 TEST_P(SaveCycle, WritesTheTimeFileOnlyWhenItShould) {
   const LifeCycleCase& c = GetParam();
   game::FarmScene& farm = buildFarm();
-  frame();  // the new farm starts; nothing is written yet
-  ASSERT_FALSE(fileExists(game::savefile::J_savetime.name));
+  frame();  // the new farm starts and is written once
+  forgetTheNewFarmsOwnSave(dataPath());
 
   farm.state->boxOn = c.boxOpen;
   c.event(farm, backend());
@@ -60,6 +68,7 @@ class SaveCycleSequence : public StartupFixture {};
 TEST_F(SaveCycleSequence, ReturningFromTheBackgroundWritesNothing) {
   game::FarmScene& farm = buildFarm();
   frame();
+  forgetTheNewFarmsOwnSave(dataPath());
   farm.state->boxOn = true;  // the pause is swallowed by the open box
   appEvent(backend(), engine::InputEvent::Kind::Pause);
   frame();
@@ -87,6 +96,7 @@ TEST_F(SaveCycleSequence, EachSaveRewritesTheTimeFileWithItsOwnMoment) {
 TEST_F(SaveCycleSequence, ASkippedSaveIsNotRetriedWhenTheBoxCloses) {
   game::FarmScene& farm = buildFarm();
   frame();
+  forgetTheNewFarmsOwnSave(dataPath());
   farm.state->boxOn = true;
   farm.saveKeeper->Save();
   farm.state->boxOn = false;

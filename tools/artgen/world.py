@@ -458,11 +458,21 @@ def island(level):
     return svg
 
 
+def edit_outline():
+    # One side of the placeable field's outline in edit mode: a bright rounded bar, stretched
+    # along each edge of the lattice.
+    svg = Svg(400, 24)
+    svg.fill(rounded_rect(2, 2, 396, 20, 10), "#ffffff")
+    svg.fill(rounded_rect(12, 9, 376, 6, 3), "#fff3c4")
+    return svg
+
+
 # ---------------------------------------------------------------------------------------------
 
 
 def generate(write):
     write("world/tile", tile())
+    write("world/edit_outline", edit_outline())
     write("world/tile_watered", tile_watered())
     for level in (1, 2, 3):
         write(f"world/house{level}", house(level))

@@ -9,6 +9,9 @@ export SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-dummy}
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
+# Every run names the temporary data folder; the variable catches any run that forgets the flag,
+# so no check ever reads or writes the player's own farm.
+export DUCKISLE_DATA_DIR="$work/data"
 
 # The showcase scene shows the backend at work. 16:9 with the script first; the script's
 # screenshots land in the working folder.
@@ -20,6 +23,19 @@ trap 'rm -rf "$work"' EXIT
 # The button answered: the greeting line under the title changed.
 "$checker" differ "$work/before.png" "$work/after.png" 290 183 990 237
 
+# A name with no active object stops the run when its line comes, naming the line, with the
+# script-error exit code; the final picture is still written.
+printf 'wait 0.2\ntapname NoSuchButton\n' > "$work/missing.script"
+status=0
+"$game" --start-scene showcase --data-dir "$work/data" --frame-dt 0.05 --script "$work/missing.script" \
+    --screenshot "$work/missing.png" --quit-after 5 2> "$work/missing.err" || status=$?
+if [ "$status" -ne 2 ]; then
+  echo "a missing object ended the run with $status, not 2" >&2
+  exit 1
+fi
+grep -q "missing.script: line 2: no active object named NoSuchButton" "$work/missing.err"
+"$checker" "$work/missing.png" 1280 720 bars none
+
 # A 4:3 window keeps the 16:9 view with red bars above and below; 19.5:9 gets them at the sides.
 "$game" --start-scene showcase --data-dir "$work/data" --window 1024x768 --frame-dt 0.05 --screenshot "$work/tablet.png" --quit-after 0.5
 "$checker" "$work/tablet.png" 1024 768 bars top
@@ -28,19 +44,19 @@ trap 'rm -rf "$work"' EXIT
 
 # A bad script line stops the game before it starts, naming the line.
 printf 'wait 1\nhop 3\n' > "$work/bad.script"
-if "$game" --script "$work/bad.script" 2> "$work/bad.err"; then
+if "$game" --data-dir "$work/data" --script "$work/bad.script" 2> "$work/bad.err"; then
   echo "a bad script was accepted" >&2
   exit 1
 fi
 grep -q "line 2: unknown command 'hop'" "$work/bad.err"
 # So do an unknown flag (with the usage text) and an unknown scene.
-if "$game" --speed 2 2> "$work/flag.err"; then
+if "$game" --data-dir "$work/data" --speed 2 2> "$work/flag.err"; then
   echo "an unknown flag was accepted" >&2
   exit 1
 fi
 grep -q "unknown flag '--speed'" "$work/flag.err"
 grep -q -- "--quit-after SECONDS" "$work/flag.err"
-if "$game" --start-scene nowhere --quit-after 0 2> "$work/scene.err"; then
+if "$game" --data-dir "$work/data" --start-scene nowhere --quit-after 0 2> "$work/scene.err"; then
   echo "an unknown scene was accepted" >&2
   exit 1
 fi

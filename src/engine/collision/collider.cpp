@@ -33,6 +33,11 @@ struct BodyFrame {
 
 Collider::~Collider() {
   if (body_ && gameObject().life().alive()) destroyBody();
+  // Only a collider that never heard onDestroy is still listed; nobody hears its exits now.
+  if (physicsScene_) {
+    if (gameObject().life().alive()) gameObject().unwatchTransform(*this);
+    physicsScene_->forget(*this);
+  }
 }
 
 Collider::Collider(ColliderShape kind, Vec2 shapeSize, float shapeRadius, Vec2 shapeOffset, float angle,
@@ -78,6 +83,7 @@ void Collider::refresh() {
 
 void Collider::awake() {
   scene().physics().add(*this);
+  gameObject().watchTransform(*this);
   createBody();
 }
 
@@ -92,6 +98,7 @@ void Collider::onDisable() {
 }
 
 void Collider::onDestroy() {
+  gameObject().unwatchTransform(*this);
   scene().physics().remove(*this);
   destroyBody();
 }

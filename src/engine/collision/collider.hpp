@@ -1,7 +1,8 @@
 #pragma once
 // A 2D collider on an object: circle, box, capsule or convex polygon, optionally a sensor
 // ("trigger"). Its body follows the object's world position and z rotation (scale applies to the
-// shape) at every fixed step and before every query. The object's layer is the physics layer.
+// shape) at every fixed step and before every query; only colliders whose object (or an
+// ancestor) changed since are looked at. The object's layer is the physics layer.
 // Sensor overlaps call onTriggerEnter/Stay/Exit on the components of both objects.
 #include <optional>
 #include <vector>
@@ -12,6 +13,8 @@
 namespace engine {
 
 enum class ColliderShape { Circle, Box, Capsule, Polygon };
+
+class PhysicsScene;
 
 class Collider : public Component {
  public:
@@ -54,6 +57,9 @@ class Collider : public Component {
   void destroyBody();
   void sync();
   std::uint32_t body_ = 0;
+  PhysicsScene* physicsScene_ = nullptr;  // set while the collider is one of the scene's
+  std::uint64_t serial_ = 0;              // order of joining the scene: the order of syncing
+  bool syncPending_ = false;              // listed to follow its object at the next sync
   bool bodyIsSensor_ = false;  // what the live body was built as, for the scene's bookkeeping
   Vec3 syncedPosition_{};
   float syncedAngle_ = 0;

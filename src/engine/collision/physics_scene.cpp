@@ -26,6 +26,9 @@ PhysicsScene::~PhysicsScene() = default;
 void PhysicsScene::add(Collider& collider) {
   if (std::find(colliders_.begin(), colliders_.end(), &collider) != colliders_.end()) return;
   colliders_.push_back(&collider);
+  collider.physicsScene_ = this;
+  collider.serial_ = nextSerial_++;
+  pendingSync_.reserve(colliders_.size());
   sortedCollidersStale_ = true;
   ++membershipChanges_;
 }
@@ -43,6 +46,28 @@ void PhysicsScene::remove(Collider& collider) {
     sortedCollidersStale_ = true;
     ++membershipChanges_;
   }
+  if (collider.syncPending_) std::erase(pendingSync_, &collider);
+  collider.syncPending_ = false;
+  collider.physicsScene_ = nullptr;
+}
+
+void PhysicsScene::forget(Collider& collider) {
+  auto involves = [&](const Overlap& o) { return o.sensor == &collider || o.other == &collider; };
+  std::erase_if(overlaps_, involves);
+  std::erase_if(sortedOverlaps_, involves);
+  if (std::erase(colliders_, &collider) > 0) {
+    sortedCollidersStale_ = true;
+    ++membershipChanges_;
+  }
+  if (collider.syncPending_) std::erase(pendingSync_, &collider);
+  collider.syncPending_ = false;
+  collider.physicsScene_ = nullptr;
+}
+
+void PhysicsScene::transformChanged(Collider& collider) {
+  if (collider.physicsScene_ != this || collider.syncPending_) return;
+  collider.syncPending_ = true;
+  pendingSync_.push_back(&collider);
 }
 
 void PhysicsScene::bodyCreated(Collider& collider) {
@@ -77,12 +102,18 @@ Collider* PhysicsScene::colliderOf(std::uint32_t body) const {
 }
 
 void PhysicsScene::syncAll() {
-  const std::uint64_t epoch = detail::transformEpoch();
-  if (epoch == syncedEpoch_) return;
-  syncedEpoch_ = epoch;
-  for (Collider* c : colliders_)
+  if (pendingSync_.empty()) return;
+  // In the order the colliders joined, as when every collider was looked at: bodies reach the
+  // broad phase in the same order, whatever order the objects moved in.
+  std::sort(pendingSync_.begin(), pendingSync_.end(),
+            [](const Collider* a, const Collider* b) { return a->serial_ < b->serial_; });
+  // A hidden or disabled collider is left out: it syncs when it is enabled again. Syncing
+  // touches no transform, so nothing joins the list while it is walked.
+  for (Collider* c : pendingSync_) {
+    c->syncPending_ = false;
     if (c->isActiveAndEnabled()) c->sync();
-  // A rebuilt body bumps nothing of the transforms, so the epoch read above stays valid.
+  }
+  pendingSync_.clear();
 }
 
 bool PhysicsScene::before(const Overlap& a, const Overlap& b) {
@@ -164,7 +195,7 @@ void PhysicsScene::deliverTo(GameObject& object, int phase, Collider& other) {
   const auto& components = object.components();
   for (size_t i = 0; i < components.size(); ++i) {
     Component& c = *components[i];
-    if (!c.life().alive()) continue;
+    if (!c.life().alive() || c.deafToTrigger(phase)) continue;
     switch (phase) {
       case kEnter: c.onTriggerEnter(other); break;
       case kStay: c.onTriggerStay(other); break;

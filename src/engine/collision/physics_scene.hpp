@@ -38,7 +38,10 @@ class PhysicsScene {
   physics::PhysicsWorld& world() { return *world_; }
   void add(Collider& collider);
   void remove(Collider& collider);  // sends Exit for its overlaps first
+  void forget(Collider& collider);  // the same without any call: the collider is being freed
   void syncAll();
+  // The collider's object (or an ancestor) moved, turned, scaled or changed layer.
+  void transformChanged(Collider& collider);
   void bodyCreated(Collider& collider);
   void bodyDestroyed(Collider& collider);
 
@@ -73,7 +76,8 @@ class PhysicsScene {
   std::uint64_t membershipChanges_ = 0;  // bumped by add and remove
   std::vector<Collider*> byBody_;  // index = body id; ids are never reused
   std::size_t sensorBodies_ = 0;
-  std::uint64_t syncedEpoch_ = 0;
+  std::uint64_t nextSerial_ = 1;
+  std::vector<Collider*> pendingSync_;  // colliders whose objects changed since the last sync
   // The overlaps of the last step in the order the world reported them, and the same pairs by
   // address; `current_`/`sortedCurrent_` are this step's, swapped in once compared.
   std::vector<Overlap> overlaps_, sortedOverlaps_;

@@ -31,6 +31,7 @@ float toRadians(float degrees) { return degrees * std::numbers::pi_v<float> / 18
 struct BodyRecord {
   b2Body* body = nullptr;  // null once destroyed
   void* user = nullptr;
+  bool dynamic = false;
   std::uint32_t shapeCount = 0;
   std::uint32_t sensorShapes = 0;
 };
@@ -50,8 +51,22 @@ struct PhysicsWorld::Impl {
   std::vector<b2Body*> movedBodies;  // enabled bodies that moved since the last pass
   std::size_t sensorShapes = 0;
   std::vector<b2Fixture*> pointScratch;  // reused by overlapPointAll
+  // Box2D's own step only matters for contacts, and contacts need a dynamic body; without one
+  // it has nothing to solve, and only the broad phase's list of moved shapes needs emptying.
+  std::size_t dynamicBodies = 0;
+  bool placementsChanged = false;
 
-  Impl() { world.SetContactListener(&contactBlocker); }
+  Impl() {
+    world.SetContactListener(&contactBlocker);
+    world.SetAutoClearForces(false);  // nothing ever applies a force
+  }
+
+  void setDynamicFlag(BodyRecord& record, bool dynamic) {
+    if (record.dynamic == dynamic) return;
+    record.dynamic = dynamic;
+    if (dynamic) ++dynamicBodies;
+    else --dynamicBodies;
+  }
 
   BodyRecord* live(BodyId id) {
     if (id == 0 || id > bodies.size()) return nullptr;
@@ -121,7 +136,9 @@ BodyId PhysicsWorld::createBody(void* user, Vec2 position, float angleDegrees, b
   def.angle = toRadians(angleDegrees);
   def.gravityScale = 0.0f;
   def.userData.pointer = id;
-  impl_->bodies.push_back(BodyRecord{impl_->world.CreateBody(&def), user, 0, 0});
+  impl_->bodies.push_back(BodyRecord{impl_->world.CreateBody(&def), user, false, 0, 0});
+  impl_->setDynamicFlag(impl_->bodies.back(), dynamic);
+  impl_->placementsChanged = true;
   impl_->motion.markChanged(id);
   impl_->movedBodies.reserve(impl_->bodies.size());
   return id;
@@ -132,6 +149,8 @@ void PhysicsWorld::destroyBody(BodyId body) {
   if (record == nullptr) return;
   impl_->world.DestroyBody(record->body);
   record->body = nullptr;
+  impl_->setDynamicFlag(*record, false);
+  impl_->placementsChanged = true;
   impl_->motion.markChanged(body);  // gone: no pair with it may keep its old answer
   impl_->sensorShapes -= record->sensorShapes;
 }
@@ -143,6 +162,7 @@ bool PhysicsWorld::addShape(BodyId body, const ShapeDef& shape) {
     return false;
   }
   ++record->shapeCount;
+  impl_->placementsChanged = true;
   impl_->motion.markChanged(body);
   if (shape.sensor) impl_->countSensorShape(*record);
   return true;
@@ -158,6 +178,7 @@ void PhysicsWorld::setTransform(BodyId body, Vec2 position, float angleDegrees) 
   // the broad phase quiet.
   if (placed.GetPosition() == target && placed.GetAngle() == angle) return;
   placed.SetTransform(target, angle);
+  impl_->placementsChanged = true;
   placed.SetLinearVelocity(b2Vec2(0.0f, 0.0f));
   placed.SetAngularVelocity(0.0f);
 }
@@ -166,17 +187,27 @@ void PhysicsWorld::setDynamic(BodyId body, bool dynamic) {
   BodyRecord* record = impl_->live(body);
   if (record == nullptr) return;
   record->body->SetType(dynamic ? b2_dynamicBody : b2_staticBody);
+  impl_->setDynamicFlag(*record, dynamic);
+  impl_->placementsChanged = true;
 }
 
 void PhysicsWorld::setEnabled(BodyId body, bool enabled) {
   BodyRecord* record = impl_->live(body);
   if (record == nullptr) return;
+  if (record->body->IsEnabled() == enabled) return;
   record->body->SetEnabled(enabled);
+  impl_->placementsChanged = true;
 }
 
 void PhysicsWorld::step(float dt) {
   if (std::isfinite(dt) && dt > 0) {
-    impl_->world.Step(dt, kVelocityIterations, kPositionIterations);
+    if (impl_->dynamicBodies > 0) {
+      impl_->world.Step(dt, kVelocityIterations, kPositionIterations);
+    } else if (impl_->placementsChanged) {
+      // No time passes: the broad phase takes in what moved, and nothing is solved.
+      impl_->world.Step(0.0f, kVelocityIterations, kPositionIterations);
+    }
+    impl_->placementsChanged = false;
   }
   impl_->triggers.beginStep();
   impl_->settleBodies();

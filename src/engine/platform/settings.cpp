@@ -11,11 +11,13 @@ Settings::Settings(const DataFolder& folder) : folder_(&folder) { reload(); }
 
 void Settings::reload() {
   values_.clear();
+  foundDamaged_ = false;
   const auto text = folder_->read(kSettingsFile);
   if (!text) return;
   const nlohmann::json doc = nlohmann::json::parse(*text, nullptr, false);
   if (!doc.is_object()) {
     logError("the stored settings are damaged; starting from empty settings");
+    foundDamaged_ = true;
     return;
   }
   for (const auto& [key, value] : doc.items()) {

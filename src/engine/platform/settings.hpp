@@ -26,6 +26,8 @@ class Settings {
 
   void reload();  // reads the file again (tests use it to mimic a restart)
   bool lastWriteFailed() const { return writeFailed_; }
+  // True when the file was there at the last reading but could not be read as settings.
+  bool foundDamaged() const { return foundDamaged_; }
 
  private:
   void persist();
@@ -33,6 +35,7 @@ class Settings {
   const DataFolder* folder_;
   std::map<std::string, std::int32_t, std::less<>> values_;
   bool writeFailed_ = false;
+  bool foundDamaged_ = false;
 };
 
 }  // namespace engine

@@ -10,6 +10,8 @@
 //   update(dt)     each frame, while active and enabled
 //   onDisable()    each time it stops being active and enabled (also before onDestroy)
 //   onDestroy()    once, when its object is removed at the end of the frame (only if awake ran)
+// The empty defaults of fixedUpdate, update and the trigger calls note that the component does
+// not use them, and the engine stops calling them; an override never calls these defaults.
 #include <functional>
 
 #include "engine/scene/life.hpp"
@@ -41,16 +43,30 @@ class Component {
   virtual void awake() {}
   virtual void onEnable() {}
   virtual void start() {}
-  virtual void update(float dt) { (void)dt; }
-  virtual void fixedUpdate() {}
+  virtual void update(float dt) {
+    (void)dt;
+    updateUnused_ = true;
+  }
+  virtual void fixedUpdate() { fixedUpdateUnused_ = true; }
   virtual void onDisable() {}
   virtual void onDestroy() {}
 
   // Overlaps of a sensor collider with another collider, delivered to every component of both
   // objects involved; `other` is the collider of the other object.
-  virtual void onTriggerEnter(Collider& other) { (void)other; }
-  virtual void onTriggerStay(Collider& other) { (void)other; }
-  virtual void onTriggerExit(Collider& other) { (void)other; }
+  virtual void onTriggerEnter(Collider& other) {
+    (void)other;
+    deafTo_ |= kDeafToEnter;
+  }
+  virtual void onTriggerStay(Collider& other) {
+    (void)other;
+    deafTo_ |= kDeafToStay;
+  }
+  virtual void onTriggerExit(Collider& other) {
+    (void)other;
+    deafTo_ |= kDeafToExit;
+  }
+  // Whether the trigger call of this phase (0 enter, 1 stay, 2 exit) is known to do nothing.
+  bool deafToTrigger(int phase) const { return (deafTo_ >> phase) & 1; }
 
   // The app went to the background (true) or came back (false); the app is about to quit.
   virtual void onApplicationPause(bool paused) { (void)paused; }
@@ -62,6 +78,7 @@ class Component {
  private:
   friend class GameObject;
   friend class Scene;
+  static constexpr unsigned char kDeafToEnter = 1, kDeafToStay = 2, kDeafToExit = 4;
   GameObject* owner_ = nullptr;
   Life life_;
   bool enabled_ = true;
@@ -69,6 +86,9 @@ class Component {
   bool started_ = false;
   bool enabledNotified_ = false;  // onEnable has run without a matching onDisable
   bool removed_ = false;
+  bool fixedUpdateUnused_ = false;  // the default ran: leave it out of the fixed steps
+  bool updateUnused_ = false;       // the default ran: leave it out of the frames
+  unsigned char deafTo_ = 0;
 };
 
 }  // namespace engine

@@ -4,15 +4,10 @@
 #include <cmath>
 #include <numbers>
 
+#include "engine/collision/physics_scene.hpp"
 #include "engine/scene/scene.hpp"
 
 namespace engine {
-namespace detail {
-namespace {
-std::uint64_t epoch = 1;
-}
-std::uint64_t transformEpoch() { return epoch; }
-}  // namespace detail
 
 GameObject::GameObject(Scene& scene, std::string name) : scene_(&scene), name_(std::move(name)) {}
 
@@ -22,7 +17,7 @@ Game& GameObject::game() const { return scene_->game(); }
 
 void GameObject::setLayer(int layer) {
   layer_ = layer;
-  markTransformChanged();
+  tellWatchers();  // the layer is the physics layer: the body is rebuilt on it
 }
 
 void GameObject::setActive(bool active) {
@@ -46,7 +41,7 @@ void GameObject::refreshActive(bool notify) {
     changed.push_back(o);
     for (auto it = o->children_.rbegin(); it != o->children_.rend(); ++it) stack.push_back(*it);
   }
-  markTransformChanged();
+  // A collider coming back follows its object when it is enabled again; nothing moved here.
   if (!notify) return;
   for (GameObject* o : changed) scene_->objectActivationChanged(*o, o->activeInHierarchy_);
 }
@@ -114,7 +109,23 @@ bool GameObject::isAncestorOf(const GameObject& other) const {
   return false;
 }
 
-void GameObject::markTransformChanged() { ++detail::epoch; }
+void GameObject::markTransformChanged() {
+  worldStale_ = true;
+  tellWatchers();
+  // Every descendant is marked, even one that is stale already: its colliders may have synced
+  // from a matrix read while it was stale and must hear of this change too.
+  for (GameObject* c : children_) c->markTransformChanged();
+}
+
+void GameObject::tellWatchers() {
+  for (Collider* c : watchers_) scene_->physics().transformChanged(*c);
+}
+
+void GameObject::watchTransform(Collider& collider) {
+  if (std::find(watchers_.begin(), watchers_.end(), &collider) == watchers_.end()) watchers_.push_back(&collider);
+}
+
+void GameObject::unwatchTransform(Collider& collider) { std::erase(watchers_, &collider); }
 
 void GameObject::setLocalPosition(Vec3 position) {
   localPosition_ = position;
@@ -133,15 +144,17 @@ detail::Affine GameObject::localAffine() const {
   return detail::composeTrs(localPosition_, localEuler_, localScale_);
 }
 
-detail::Affine GameObject::worldAffine() const {
-  detail::Affine m = localAffine();
-  for (const GameObject* p = parent_; p; p = p->parent_) m = detail::multiply(p->localAffine(), m);
-  return m;
+const detail::Affine& GameObject::worldMatrix() const {
+  if (worldStale_) {
+    world_ = parent_ ? detail::multiply(parent_->worldMatrix(), localAffine()) : localAffine();
+    worldStale_ = false;
+  }
+  return world_;
 }
 
 Vec3 GameObject::position() const {
   if (!parent_) return localPosition_;
-  return detail::apply(parent_->worldAffine(), localPosition_);
+  return detail::apply(parent_->worldMatrix(), localPosition_);
 }
 
 void GameObject::setPosition(Vec3 world) {
@@ -156,7 +169,7 @@ Vec3 GameObject::lossyScale() const {
 }
 
 float GameObject::worldRotationZ() const {
-  const detail::Affine m = worldAffine();
+  const detail::Affine& m = worldMatrix();
   // The image of the y axis does not change under a mirror in x, so it gives the turn.
   float degrees = std::atan2(-m.m[1], m.m[5]) * 180.0f / std::numbers::pi_v<float>;
   if (std::fabs(degrees) < 1e-4f) degrees = 0;
@@ -164,14 +177,14 @@ float GameObject::worldRotationZ() const {
 }
 
 bool GameObject::worldFlippedX() const {
-  const detail::Affine m = worldAffine();
+  const detail::Affine& m = worldMatrix();
   return m.m[0] * m.m[5] - m.m[4] * m.m[1] < 0;
 }
 
-Vec3 GameObject::transformPoint(Vec3 local) const { return detail::apply(worldAffine(), local); }
+Vec3 GameObject::transformPoint(Vec3 local) const { return detail::apply(worldMatrix(), local); }
 
 Vec3 GameObject::inverseTransformPoint(Vec3 world) const {
-  return detail::apply(detail::inverse(worldAffine()), world);
+  return detail::apply(detail::inverse(worldMatrix()), world);
 }
 
 RectTransform& GameObject::rect() {

@@ -18,6 +18,7 @@
 namespace engine {
 
 class Prefab;
+class Collider;
 
 class GameObject {
  public:
@@ -62,7 +63,9 @@ class GameObject {
   Vec3 localScale() const { return localScale_; }
   void setLocalScale(Vec3 scale);
 
-  // World transform, composed through the parents (rotation order z, then x, then y).
+  // World transform, composed through the parents (rotation order z, then x, then y). Each
+  // object keeps its world matrix until it or an ancestor changes, so reading a position costs
+  // a multiplication at most, however deep the object sits.
   Vec3 position() const;
   void setPosition(Vec3 world);
   Vec3 lossyScale() const;
@@ -127,13 +130,21 @@ class GameObject {
   Life& life() { return life_; }
   const Life& life() const { return life_; }
 
+  // --- used by the engine's own components ----------------------------------------------------
+  // A collider that must hear when this object's world transform (or its layer) changes.
+  void watchTransform(Collider& collider);
+  void unwatchTransform(Collider& collider);
+  const detail::Affine& worldMatrix() const;
+
  private:
   friend class Scene;
   void attach(std::unique_ptr<Component> component);
   void refreshActive(bool notify);
+  // The local transform changed: this object's and every descendant's world matrix is stale,
+  // and the colliders on them must follow.
   void markTransformChanged();
+  void tellWatchers();
   detail::Affine localAffine() const;
-  detail::Affine worldAffine() const;
 
   Scene* scene_;
   std::string name_;
@@ -148,15 +159,13 @@ class GameObject {
   Vec3 localEuler_{};
   Vec3 localScale_{1, 1, 1};
   std::unique_ptr<RectTransform> rect_;
+  mutable detail::Affine world_;
+  mutable bool worldStale_ = true;
+  std::vector<Collider*> watchers_;  // declared before the components, so it outlives them
   std::vector<std::unique_ptr<Component>> components_;
   std::shared_ptr<const Prefab> prefab_;
   Life life_;
   size_t storeIndex_ = 0;  // position in the scene's object store
 };
-
-namespace detail {
-// Bumped by every transform change; colliders re-sync only when it moved.
-std::uint64_t transformEpoch();
-}  // namespace detail
 
 }  // namespace engine

@@ -159,6 +159,8 @@ bool Scene::isKeptAcrossScenes(const GameObject& root) const {
 
 void Scene::registerComponent(Component& component) {
   behaviours_.push_back(&component);
+  fixedBehaviours_.push_back(&component);
+  frameBehaviours_.push_back(&component);
   GameObject& owner = component.gameObject();
   if (!live_ || !owner.activeInHierarchy()) return;
   if (buildDepth_ > 0) {
@@ -264,19 +266,33 @@ void Scene::runPendingStarts() {
 }
 
 void Scene::runFixedStep() {
-  const size_t count = behaviours_.size();
+  const size_t count = fixedBehaviours_.size();
   for (size_t i = 0; i < count; ++i) {
-    Component* c = behaviours_[i];
-    if (c->started_ && c->enabled_ && !c->removed_ && c->owner_->activeInHierarchy_) c->fixedUpdate();
+    Component* c = fixedBehaviours_[i];
+    if (c->started_ && c->enabled_ && !c->removed_ && c->owner_->activeInHierarchy_) {
+      c->fixedUpdate();
+      if (c->fixedUpdateUnused_) fixedListHasUnused_ = true;
+    }
+  }
+  if (fixedListHasUnused_) {
+    std::erase_if(fixedBehaviours_, [](Component* c) { return c->fixedUpdateUnused_; });
+    fixedListHasUnused_ = false;
   }
   physics_->step(kFixedStep);
 }
 
 void Scene::runUpdate(float dt) {
-  const size_t count = behaviours_.size();
+  const size_t count = frameBehaviours_.size();
   for (size_t i = 0; i < count; ++i) {
-    Component* c = behaviours_[i];
-    if (c->started_ && c->enabled_ && !c->removed_ && c->owner_->activeInHierarchy_) c->update(dt);
+    Component* c = frameBehaviours_[i];
+    if (c->started_ && c->enabled_ && !c->removed_ && c->owner_->activeInHierarchy_) {
+      c->update(dt);
+      if (c->updateUnused_) frameListHasUnused_ = true;
+    }
+  }
+  if (frameListHasUnused_) {
+    std::erase_if(frameBehaviours_, [](Component* c) { return c->updateUnused_; });
+    frameListHasUnused_ = false;
   }
 }
 
@@ -368,6 +384,8 @@ void Scene::runEndOfFrame() {
   }
   if (behavioursHaveHoles_) {
     std::erase_if(behaviours_, [](Component* c) { return c->removed_; });
+    std::erase_if(fixedBehaviours_, [](Component* c) { return c->removed_; });
+    std::erase_if(frameBehaviours_, [](Component* c) { return c->removed_; });
     std::erase_if(pendingStart_, [](Component* c) { return c->removed_; });
     behavioursHaveHoles_ = false;
   }
@@ -382,6 +400,8 @@ void Scene::shutdown() {
   for (GameObject* root : roots)
     if (!isKeptAcrossScenes(*root)) removeObjectTree(*root);
   std::erase_if(behaviours_, [](Component* c) { return c->removed_; });
+  std::erase_if(fixedBehaviours_, [](Component* c) { return c->removed_; });
+  std::erase_if(frameBehaviours_, [](Component* c) { return c->removed_; });
   std::erase_if(pendingStart_, [](Component* c) { return c->removed_; });
   pendingFree_.clear();
   pendingDestroy_.clear();
@@ -445,8 +465,12 @@ void Scene::transferKeptObjects(Scene& target) {
       o->scene_ = &target;
       for (auto& c : o->components_) {
         std::erase(behaviours_, c.get());
+        std::erase(fixedBehaviours_, c.get());
+        std::erase(frameBehaviours_, c.get());
         std::erase(pendingStart_, c.get());
         target.behaviours_.push_back(c.get());
+        if (!c->fixedUpdateUnused_) target.fixedBehaviours_.push_back(c.get());
+        if (!c->updateUnused_) target.frameBehaviours_.push_back(c.get());
         if (auto* sprite = dynamic_cast<SpriteRenderer*>(c.get())) {
           unregisterSprite(*sprite);
           target.registerSprite(*sprite);

@@ -112,6 +112,11 @@ class Scene {
   std::vector<GameObject*> roots_;
   std::vector<GameObject*> keptRoots_;
   std::vector<Component*> behaviours_;      // creation order; null slots compacted at frame end
+  // The same order, less the components whose fixedUpdate or update turned out to be the
+  // empty default: a farm has thousands of pictures and colliders and a few dozen behaviours.
+  std::vector<Component*> fixedBehaviours_;
+  std::vector<Component*> frameBehaviours_;
+  bool fixedListHasUnused_ = false, frameListHasUnused_ = false;
   std::vector<Component*> pendingStart_;
   std::vector<GameObject*> pendingDestroy_;
   std::vector<SpriteRenderer*> sprites_;

@@ -39,14 +39,32 @@ SdlAudio::SdlAudio(std::string soundDir, bool openDevice) : soundDir_(std::move(
 
 SdlAudio::~SdlAudio() {
   if (!open_) return;
+  stopAndFree();
+  Mix_CloseAudio();
+  SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+void SdlAudio::stopAndFree() {
+  // Halting takes the mixer's lock, so nothing plays from the chunks once it returns.
   Mix_HaltChannel(-1);
   Mix_HaltMusic();
   if (music_ != nullptr) Mix_FreeMusic(music_);
+  music_ = nullptr;
+  musicName_.clear();
   for (auto& [name, loaded] : chunks_) {
     if (loaded != nullptr) Mix_FreeChunk(loaded);
   }
-  Mix_CloseAudio();
-  SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  chunks_.clear();
+}
+
+void SdlAudio::releaseForExit() {
+  if (!open_) return;
+  stopAndFree();
+  Mix_Pause(-1);
+  Mix_PauseMusic();
+  // From here on like a machine without sound: every call is ignored, and the destructor
+  // leaves the device alone.
+  open_ = false;
 }
 
 std::string SdlAudio::pathOf(std::string_view name) const { return soundDir_ + "/" + std::string(name) + ".wav"; }

@@ -22,6 +22,11 @@ class SdlAudio {
   SdlAudio& operator=(const SdlAudio&) = delete;
 
   bool available() const { return open_; }
+  // The process is about to end: everything stops and is freed at once, and the device is left
+  // for the system to close. Closing it ourselves waits for the mixer's thread to play out two
+  // buffers of silence, which only delays the end of a game whose farm is already saved. Later
+  // calls do nothing.
+  void releaseForExit();
   void playSound(std::string_view name, float volume);
   void playMusic(std::string_view name, bool loop);
   void stopMusic();
@@ -30,6 +35,7 @@ class SdlAudio {
 
  private:
   Mix_Chunk* chunk(std::string_view name);
+  void stopAndFree();
   std::string pathOf(std::string_view name) const;
 
   std::string soundDir_;

@@ -113,6 +113,15 @@ void SdlBackend::shutdown() {
   pictures_.reset();
   if (frameTarget_ != nullptr) SDL_DestroyTexture(frameTarget_);
   frameTarget_ = nullptr;
+  if (leftToExit_) {
+    // The textures above went back to the renderer; the renderer, the window and the video
+    // subsystem end with the process.
+    if (ttfReady_) TTF_Quit();
+    ttfReady_ = false;
+    if (imageReady_) IMG_Quit();
+    imageReady_ = false;
+    return;
+  }
   if (renderer_ != nullptr) SDL_DestroyRenderer(renderer_);
   renderer_ = nullptr;
   if (window_ != nullptr) SDL_DestroyWindow(window_);
@@ -334,6 +343,10 @@ void SdlBackend::drawUiCover(const UiDraw& element, const ViewTransform& view) {
 void SdlBackend::playSound(std::string_view name, float volume) { audio_->playSound(name, volume); }
 void SdlBackend::playMusic(std::string_view name, bool loop) { audio_->playMusic(name, loop); }
 void SdlBackend::stopMusic() { audio_->stopMusic(); }
+void SdlBackend::prepareForExit() {
+  if (audio_) audio_->releaseForExit();
+  leftToExit_ = true;
+}
 void SdlBackend::setMuted(bool sounds, bool music) { audio_->setMuted(sounds, music); }
 
 bool SdlBackend::openUrl(const std::string& url) {

@@ -57,6 +57,11 @@ class SdlBackend final : public Backend {
   void playMusic(std::string_view name, bool loop = true) override;
   void stopMusic() override;
   void setMuted(bool sounds, bool music) override;
+  // The app is ending and its farm is saved: sound stops at once, and the sound device, the
+  // renderer and the window are left for the system to close when the process ends (see
+  // SdlAudio::releaseForExit; taking down the GL context costs another ten milliseconds or so).
+  // The backend still works afterwards, silently, until it is destroyed.
+  void prepareForExit();
 
   bool openUrl(const std::string& url) override;
   std::string platformName() const override;
@@ -89,6 +94,7 @@ class SdlBackend final : public Backend {
   std::unique_ptr<PictureCache> pictures_;
   std::unique_ptr<TextCache> texts_;
   std::unique_ptr<SdlAudio> audio_;
+  bool leftToExit_ = false;  // prepareForExit ran: the window goes with the process
   std::unique_ptr<ShapePainter> painter_;
   SdlEventTranslator translator_;
 };

@@ -259,6 +259,7 @@ ShopPanel buildShopPanel(engine::GameObject& pageCanvas, const ShopParts& parts)
   backdrop.addComponent<engine::Image>().color = {0, 0, 0, 0};
   auto& outside = backdrop.addComponent<shopX>();
   outside.shop = &container;
+  outside.drag = parts.drag;
   outside.Xsound = &backdrop.addComponent<engine::Sound>("close");
   backdrop.addComponent<engine::Button>().addAction([&outside] { outside.invokeClickX(); });
   panel.close = &outside;
@@ -374,6 +375,7 @@ ShopPanel buildShopPanel(engine::GameObject& pageCanvas, const ShopParts& parts)
                                                  {kWindowSize.x / 2 - 80, kWindowSize.y / 2 - 86});
   auto& close2 = closeButton.gameObject().addComponent<ShopX2>();
   close2.shop = &container;
+  close2.drag = parts.drag;
   close2.Xsound = &closeButton.gameObject().addComponent<engine::Sound>("close");
   closeButton.addAction([&close2] { close2.invokeClickX(); });
   panel.close2 = &close2;
@@ -412,7 +414,7 @@ void keepDucksOut(engine::GameObject& body) {
 }  // namespace
 
 ShopBuilding buildShopBuilding(engine::GameObject& fieldRoot, engine::Vec3 base, const ShopPanel& panel,
-                               FarmState& farm) {
+                               FarmState& farm, engine::GameObject* drag) {
   engine::Scene& scene = fieldRoot.scene();
   engine::GameObject& body = scene.createObject("shopBuilding", &fieldRoot);
   body.setTag("shop");
@@ -434,6 +436,7 @@ ShopBuilding buildShopBuilding(engine::GameObject& fieldRoot, engine::Vec3 base,
   ShopBuilding result;
   auto& opens = body.addComponent<building>();
   opens.Building = panel.container;
+  opens.drag = drag;
   opens.sorting = &sorting;
   opens.buildingIMG = &look;
   opens.clickAudio = &body.addComponent<engine::Sound>("click");

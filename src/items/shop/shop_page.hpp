@@ -43,6 +43,7 @@ struct ShopParts {
   money* coins = nullptr;
   Gem* gems = nullptr;
   FarmState* farm = nullptr;
+  engine::GameObject* drag = nullptr;  // the camera-drag handler: off while the shop is open
   std::vector<engine::GameObject*> icons;      // each kind's icon object, by code − 1
   std::array<engine::GameObject*, 3> medalLists{};  // the three medal lists
 };
@@ -83,7 +84,7 @@ struct ShopBuilding {
 };
 
 ShopBuilding buildShopBuilding(engine::GameObject& fieldRoot, engine::Vec3 base,
-                               const ShopPanel& panel, FarmState& farm);
+                               const ShopPanel& panel, FarmState& farm, engine::GameObject* drag);
 
 // The purchase button of each entry of `list`, in order.
 std::vector<purButton*> entriesOf(const engine::GameObject& list);

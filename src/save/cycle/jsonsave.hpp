@@ -9,19 +9,27 @@
 // below and defined in its own source file. A load routine has the shape `LoadOutcome xload()`
 // and catches its own failures (run its body in tryLoad); a save routine has the shape
 // `bool xsave()` and returns false when its file could not be written, which ends the pass.
-// A routine joins a pass by being listed at its step in jsonsave_passes.cpp.
+// A routine joins a pass by being listed at its step in jsonsave_passes.cpp, a load routine
+// together with the files it reads.
+//
+// Nothing is written before the farm is ready: a pause or a quit that arrives before the load
+// pass (or the set-up of a new farm) has run would write the scene's starting farm over the
+// saved one.
 #include <cstdint>
 #include <functional>
 #include <optional>
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "common/farm_state.hpp"
 #include "engine/scene/component.hpp"
 #include "save/cycle/offline_seconds.hpp"
 #include "save/json_aes.hpp"
 #include "save/records/restored_duck_food.hpp"
+#include "save/save_files.hpp"
 #include "save/save_load_error.hpp"
 #include "save/save_store.hpp"
 #include "save/save_time.hpp"
@@ -33,12 +41,20 @@ class GameObject;
 namespace game {
 
 class ItemAdder;
+class SaveSetCommit;
 
 class jsonsave : public engine::Component {
  public:
   using LoadRoutine = LoadOutcome (jsonsave::*)();
   using SaveRoutine = bool (jsonsave::*)();
   using Clock = std::function<SaveTime()>;
+
+  // One step of the load pass: the routine and every save file it reads. When the routine
+  // stops on a damaged file, those files are kept aside before the next save overwrites them.
+  struct LoadStep {
+    LoadRoutine routine;
+    std::span<const SaveFile> files;
+  };
 
   // --- scene references, set by the farm scene builder -------------------------------------
   engine::GameObject* itemlistobj = nullptr;    // parent of placed decorations, big items, roads
@@ -79,6 +95,9 @@ class jsonsave : public engine::Component {
   // --- our own wiring ----------------------------------------------------------------------
   FarmState* farm = nullptr;  // the scene's class-wide values (medal count, box open flag)
   Clock utcNow = &SaveTime::nowUtc;  // tests set the clock
+  SaveFiles* files = nullptr;        // where the data folder lives; null: the disk
+  // Told when a save pass fails after one that did not (the player hears of it once).
+  std::function<void()> saveFailed;
 
   // --- life cycle --------------------------------------------------------------------------
   void start() override;  // first start or the load pass
@@ -93,14 +112,33 @@ class jsonsave : public engine::Component {
   LoadOutcome timeload();
 
   // The steps of each pass, in their fixed order (jsonsave_passes.cpp).
-  static std::span<const LoadRoutine> loadPass();
+  static std::span<const LoadStep> loadPass();
   static std::span<const SaveRoutine> savePass();
 
   // --- the store ---------------------------------------------------------------------------
   std::optional<std::string> jsontoAES(std::string_view jsonData) const;
   std::optional<std::string> AEStoJson(std::string_view jsonData) const;
-  // The data folder of this game under this keeper's cipher.
+  // The data folder of this game under this keeper's cipher. During a save pass it stages into
+  // the pass; during the load pass it falls back to the backup of the last good set.
   SaveStore saveStore() const;
+  SaveFiles& saveFiles() const { return files != nullptr ? *files : diskSaveFiles(); }
+  std::string dataFolderPath() const;
+  // Whether the last save pass failed (the previous set is then still the one on disk).
+  bool lastSaveFailed() const { return saveFailing_; }
+
+  // True once the load pass or the set-up of a new farm has run; until then Save does nothing.
+  bool farmReady() const { return farmReady_; }
+  // The time away as the catch-up of ducks and the coin house uses it: a clock set back since
+  // the last save counts as no time away rather than as time to take back.
+  std::int32_t awayForCatchUp() const { return Totalsecond > 0 ? Totalsecond : 0; }
+
+  // A file whose load routine stopped, waiting to be kept as "<name>.damaged" before the first
+  // save pass after the load.
+  struct KeptAside {
+    std::string name;
+    std::string reason;
+  };
+  const std::vector<KeptAside>& pendingKeepAside() const { return pendingKeepAside_; }
 
   // --- record routines (defined with their records) ----------------------------------------
   // Wallet, coin house, ducks and eggs on the field (records/duck_house_records.cpp).
@@ -115,6 +153,27 @@ class jsonsave : public engine::Component {
   // Inventory (records/inventory_records.cpp).
   [[nodiscard]] bool invensave();
   LoadOutcome invenload();
+
+ private:
+  void startNewFarm();
+  void noteStoppedRoutine(const LoadStep& step, const LoadOutcome& outcome);
+  void keepDamagedFilesAside();
+  void keepAside(std::string name, std::string reason);
+  void keepBackupOfLoadedSet();
+  // A list and the count file beside it, read and checked as a pair: a count that does not fit
+  // its list makes the backup's pair stand in, whichever of the two was damaged.
+  std::pair<std::int32_t, nlohmann::json> readCountedList(const SaveStore& store, const SaveFile& list,
+                                                          const SaveFile& count, std::string_view key,
+                                                          const SaveStore::Check& check,
+                                                          std::int32_t most);
+
+  bool farmReady_ = false;
+  bool saveFailing_ = false;
+  bool loading_ = false;
+  bool loadHadFault_ = false;  // something of the current load pass was refused or kept aside
+  SaveSetCommit* pass_ = nullptr;
+  mutable std::vector<SaveReadNote> readNotes_;  // filled through copies of the store
+  std::vector<KeptAside> pendingKeepAside_;
 };
 
 }  // namespace game

@@ -1,21 +1,33 @@
 // The two passes of the save keeper, in their fixed order. A record routine joins by being
 // declared in jsonsave.hpp, defined with its record, and listed here at its step; a routine
-// that does not exist yet is simply not in the list.
+// that does not exist yet is simply not in the list. A load step names every file its routine
+// reads, so that a routine stopped by a damaged file never lets the next save destroy it.
 #include "save/cycle/jsonsave.hpp"
+#include "save/save_file_names.hpp"
 
 namespace game {
+namespace {
+
+constexpr SaveFile kTimeFiles[] = {savefile::J_savetime};
+constexpr SaveFile kDuckFiles[] = {savefile::chicknum, savefile::chickdata, savefile::eggNum,
+                                   savefile::eggdata};
+constexpr SaveFile kWalletFiles[] = {savefile::duckUIdata};
+constexpr SaveFile kHouseFiles[] = {savefile::housedata};
+constexpr SaveFile kInventoryFiles[] = {savefile::invendata};
+
+}  // namespace
 
 // Full order of the load pass: initFarm, timeload, itemload, cropload, treeload, animalnumload,
 // chickload, duckUIload, collectbookload, islandload, buildingload, boxload, houseload (needs
 // the ducks of chickload), invenload, medalload, houseUpgradeCheckLoad, boxPosLoad.
-std::span<const jsonsave::LoadRoutine> jsonsave::loadPass() {
-  static constexpr LoadRoutine pass[] = {
-      &jsonsave::initFarm,
-      &jsonsave::timeload,
-      &jsonsave::chickload,
-      &jsonsave::duckUIload,
-      &jsonsave::houseload,
-      &jsonsave::invenload,
+std::span<const jsonsave::LoadStep> jsonsave::loadPass() {
+  static constexpr LoadStep pass[] = {
+      {&jsonsave::initFarm, {}},
+      {&jsonsave::timeload, kTimeFiles},
+      {&jsonsave::chickload, kDuckFiles},
+      {&jsonsave::duckUIload, kWalletFiles},
+      {&jsonsave::houseload, kHouseFiles},
+      {&jsonsave::invenload, kInventoryFiles},
   };
   return pass;
 }

@@ -8,6 +8,7 @@
 #include "engine/scenes/scene_manager.hpp"
 #include "engine/ui/graphic.hpp"
 #include "engine/ui/selectable.hpp"
+#include "save/cycle/saved_farm.hpp"
 #include "save/cycle/scene_names.hpp"
 #include "save/cycle/stored_settings.hpp"
 
@@ -48,6 +49,16 @@ void loding::loadTutorialCheck() {
   if (settings.hasKey(setting::isTutorial)) {
     isTutorial = settings.getInt(setting::isTutorial);
     engine::log("dataOn");
+    return;
+  }
+  const std::string& folder = game().dataFolder().path();
+  settleSavedFarm(folder, diskSaveFiles());
+  if (settings.foundDamaged() && savedFarmExists(folder, diskSaveFiles())) {
+    // The settings were lost, the farm was not: this is a returning player, and the tutorial
+    // would only lead to a new farm.
+    engine::logError("the stored settings were damaged but a saved farm is here: restoring it");
+    settings.setInt(setting::isTutorial, setting::kTutorialDone);
+    isTutorial = setting::kTutorialDone;
     return;
   }
   settings.setInt(setting::isTutorial, setting::kTutorialPending);

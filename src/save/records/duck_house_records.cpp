@@ -1,4 +1,5 @@
 // The save keeper's routines for the wallet, the coin house and the ducks and eggs on the field.
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -17,6 +18,7 @@
 #include "items/catalogue_icon.hpp"
 #include "items/item.hpp"
 #include "save/cycle/jsonsave.hpp"
+#include "save/records/checked_values.hpp"
 #include "save/records/chick_data.hpp"
 #include "save/records/duck_ui_data.hpp"
 #include "save/records/egg_data.hpp"
@@ -96,14 +98,22 @@ bool jsonsave::duckUIsave() {
 LoadOutcome jsonsave::duckUIload() {
   return tryLoad([this] {
     duckUIdata record;
-    saveStore().readRecordInto(savefile::duckUIdata, record);
+    SaveJsonReader::readInto(saveStore().readObject(savefile::duckUIdata,
+                                                    [](const nlohmann::json& parsed) {
+                                                      duckUIdata wallet;
+                                                      SaveJsonReader::readInto(parsed, wallet);
+                                                      checked::wallet(wallet.money, "money");
+                                                      checked::wallet(wallet.gem, "gem");
+                                                      checked::wallet(wallet.feed, "feed");
+                                                    }),
+                             record);
     auto& coins = requireCounter<money>(duckUIobj, kCoinCounter);
+    auto& gems = requireCounter<Gem>(duckUIobj, kGemCounter);
+    auto& feed = requireCounter<feeding>(duckUIobj, kFeedCounter);
     coins.moneynum = record.money;
     coins.feednumdef();
-    auto& gems = requireCounter<Gem>(duckUIobj, kGemCounter);
     gems.gemnum = record.gem;
     gems.gemnumdef();
-    auto& feed = requireCounter<feeding>(duckUIobj, kFeedCounter);
     feed.feednum = record.feed;
     feed.feednumdef();
   });
@@ -136,12 +146,23 @@ bool jsonsave::housesave() {
 LoadOutcome jsonsave::houseload() {
   return tryLoad([this] {
     housedata record;
-    saveStore().readRecordInto(savefile::housedata, record);
+    SaveJsonReader::readInto(
+        saveStore().readObject(savefile::housedata,
+                               [](const nlohmann::json& parsed) {
+                                 housedata saved;
+                                 SaveJsonReader::readInto(parsed, saved);
+                                 // The level indexes the cap and price tables.
+                                 checked::require(saved.houselevel >= 0 && saved.houselevel <= house::kTopLevel,
+                                                  "the house level is out of range");
+                                 checked::require(std::isfinite(saved.totalmoney) && saved.totalmoney >= 0 &&
+                                                      saved.totalmoney <= checked::kMostHouseCoins,
+                                                  "the house coins are out of range");
+                                 checked::position(saved.housepos, "the house");
+                                 checked::angles(saved.houseangle, "the house's turn");
+                               }),
+        record);
     house* coinHouse = houseOf(houseobj);
     if (!coinHouse) throw SaveLoadError("the farm has no coin house");
-    // The level indexes the cap and price tables; a damaged file must not reach past them.
-    if (record.houselevel < 0 || record.houselevel > house::kTopLevel)
-      throw SaveLoadError("the saved house level is out of range");
     coinHouse->nowlevel = record.houselevel;
     coinHouse->housetext();
     if (housebody) {
@@ -152,7 +173,7 @@ LoadOutcome jsonsave::houseload() {
     // Their saved food times travel with the duck records, so a missing or short food-time
     // file costs nothing here and the saved coins are always kept.
     for (const RestoredDuckFood& fed : restoredDuckFood) engine::log(fed.name);
-    coinHouse->coin = offlineDuckCoins(restoredDuckFood, Totalsecond) + record.totalmoney;
+    coinHouse->coin = offlineDuckCoins(restoredDuckFood, awayForCatchUp()) + record.totalmoney;
   });
 }
 
@@ -189,23 +210,55 @@ LoadOutcome jsonsave::chickload() {
   restoredDuckFood.clear();
   return tryLoad([this] {
     const SaveStore store = saveStore();
-    const std::int32_t duckCount = store.readSingleInt(savefile::chicknum, "chickNum");
-    const nlohmann::json duckList = store.readArray(savefile::chickdata);
     if (!chickobjlist) throw SaveLoadError("the farm has no duck collection");
+    // Each list is read and checked before its count, so that a count that does not fit its
+    // list is the file refused (and taken from the backup), not the intact list.
+    const auto checkDucks = [this](const nlohmann::json& list) {
+      checked::require(list.size() <= static_cast<std::size_t>(checked::kLargestHerd),
+                       "more ducks than the largest herd");
+      for (std::size_t i = 0; i < list.size(); ++i) {
+        chickdata record;
+        SaveJsonReader::readElementInto(list, i, record);
+        const engine::GameObject& kind = templateOfCode(chickdatalist, record.duckcode);
+        const auto* template_ = kind.getComponent<duckCondition>();
+        const float capacity = template_ ? static_cast<float>(template_->feed) : 0.0f;
+        checked::require(std::isfinite(record.fullfeed) && record.fullfeed >= 0 &&
+                             (template_ == nullptr || record.fullfeed <= capacity),
+                         "a duck's food time is out of range");
+        checked::position(record.chickpos, "a duck");
+      }
+    };
+    const auto [duckCount, duckList] = readCountedList(store, savefile::chickdata, savefile::chicknum,
+                                                       "chickNum", checkDucks, checked::kLargestHerd);
+    if (static_cast<std::size_t>(duckCount) < duckList.size())
+      keepAside(std::string(savefile::chickdata.name), "chickNum " + std::to_string(duckCount) +
+                                                           " is shorter than its list");
     for (std::int32_t i = 0; i < duckCount; ++i) {
       chickdata record;
       SaveJsonReader::readElementInto(duckList, static_cast<std::size_t>(i), record);
       const engine::GameObject& kind = templateOfCode(chickdatalist, record.duckcode);
       duckCondition* copy = copyDuck(kind, *chickobjlist, record.chickpos);
       if (!copy) throw SaveLoadError("a duck template carries no duck");
-      float food = record.fullfeed - static_cast<float>(Totalsecond);
+      float food = record.fullfeed - static_cast<float>(awayForCatchUp());
       if (food <= 0) food = 0;
       applyDuckProgress(*copy, {record.ducklevel, record.nowexp, food, record.chickOX});
       restoredDuckFood.push_back({copy->gameObject().name(), copy->duckGold_h, record.fullfeed});
     }
 
-    const std::int32_t eggCount = store.readSingleInt(savefile::eggNum, "eggNum");
-    const nlohmann::json eggList = store.readArray(savefile::eggdata);
+    const auto checkEggs = [](const nlohmann::json& list) {
+      checked::require(list.size() <= static_cast<std::size_t>(checked::kLargestHerd),
+                       "more eggs than the largest herd");
+      for (std::size_t i = 0; i < list.size(); ++i) {
+        EggData record(0, {});
+        SaveJsonReader::readElementInto(list, i, record);
+        checked::position(record.eggPos, "an egg");
+      }
+    };
+    const auto [eggCount, eggList] = readCountedList(store, savefile::eggdata, savefile::eggNum, "eggNum",
+                                                     checkEggs, checked::kLargestHerd - duckCount);
+    if (static_cast<std::size_t>(eggCount) < eggList.size())
+      keepAside(std::string(savefile::eggdata.name), "eggNum " + std::to_string(eggCount) +
+                                                         " is shorter than its list");
     for (std::int32_t i = 0; i < eggCount; ++i) {
       EggData record(0, {});
       SaveJsonReader::readElementInto(eggList, static_cast<std::size_t>(i), record);

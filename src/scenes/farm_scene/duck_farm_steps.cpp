@@ -49,6 +49,7 @@ void lookAtWholeLattice(FarmScene& farm, const jsonfielddata& grid) {
 
 void buildGround(FarmScene& farm) {
   const FieldGround ground = buildGround(*farm.field);
+  farm.fieldGrid = ground.grid;
   lookAtWholeLattice(farm, *ground.grid);
 }
 

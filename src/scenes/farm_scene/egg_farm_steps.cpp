@@ -6,6 +6,7 @@
 #include "ducks/burst_effect.hpp"
 #include "eggs/collection/stamp_holders.hpp"
 #include "eggs/duck_egg_manager.hpp"
+#include "eggs/duck_egg_ui.hpp"
 #include "eggs/egg_prefab.hpp"
 #include "eggs/new_duck_page.hpp"
 #include "eggs/stamp_check.hpp"
@@ -73,6 +74,8 @@ engine::GameObject& buildHerdFullPage(engine::GameObject& pageCanvas, const std:
 void buildEggs(FarmScene& farm) {
   auto links = std::make_shared<EggSceneLinks>();
   links->eggUI = &buildEggBubble(*farm.canvas);
+  links->drag = farm.cameraDrag;
+  if (auto* bubble = links->eggUI->getComponent<DuckEggUIQuit>()) bubble->drag = farm.cameraDrag;
   giveEggTemplates(farm, links);
 
   StampCheck& stamps = buildStampCheck(farm);

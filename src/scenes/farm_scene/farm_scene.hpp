@@ -13,6 +13,9 @@ class SpriteRenderer;
 namespace game {
 
 struct FarmState;
+class Inven_director;
+class jsonfielddata;
+class objectDrag;
 struct GameContent;
 class jsonsave;
 class FirstStart;
@@ -46,11 +49,17 @@ struct FarmScene {
   engine::GameObject* pageCanvas = nullptr;
   engine::GameObject* coverCanvas = nullptr;
   engine::GameObject* inventory = nullptr;     // the inventory panel (its slots come later)
+  engine::GameObject* quickBar = nullptr;      // the quick bar and its selection frame
+  engine::GameObject* quickFrame = nullptr;
+  Inven_director* inventoryButton = nullptr;
+  jsonfielddata* fieldGrid = nullptr;          // the field grid (island level, lattice)
 
   // Controllers.
   FirstStart* firstStart = nullptr;
   GameQuit* gameQuit = nullptr;
   jsonsave* saveKeeper = nullptr;
+  engine::GameObject* cameraDrag = nullptr;    // the camera drag controller's object
+  objectDrag* editMode = nullptr;
   rayCamera* dispatcher = nullptr;     // the field's tap dispatcher (and the inventory's Additem)
   StampCheck* stampCheck = nullptr;    // a new duck kind is stamped and announced through it
 };

@@ -2,6 +2,7 @@
 
 #include "engine/scene/scene.hpp"
 #include "scenes/farm_scene/duck_farm_steps.hpp"
+#include "scenes/farm_scene/edit_farm_steps.hpp"
 #include "scenes/farm_scene/egg_farm_steps.hpp"
 #include "scenes/farm_scene/farm_foundation.hpp"
 #include "scenes/farm_scene/farm_scene_holder.hpp"
@@ -29,6 +30,7 @@ std::span<const FarmBuildStep> farmBuildSteps() {
       &buildDucks,
       &buildInventory,
       &buildDuckPanel,
+      &buildEditMode,
       &buildShop,
       &buildEggs,
       &buildStartingInventory,

@@ -17,10 +17,12 @@
 #include "items/inventory_page.hpp"
 #include "items/item.hpp"
 #include "items/item_catalogue_list.hpp"
+#include "items/slotselect.hpp"
 #include "progress/medal/left.hpp"
 #include "progress/medal/medal.hpp"
 #include "progress/medal/medal_board.hpp"
 #include "save/cycle/jsonsave.hpp"
+#include "scenes/farm_scene/edit_farm_steps.hpp"
 #include "scenes/farm_scene/farm_scene.hpp"
 #include "scenes/game_content.hpp"
 
@@ -106,6 +108,7 @@ void buildInventory(FarmScene& farm) {
   rayCamera& dispatcher = buildDispatcher(farm);
   farm.dispatcher = &dispatcher;
   (void)buildItemCatalogueList(*farm.itemdatalist, farm.content->items);
+  assignFieldTemplates(farm);  // before any unit reaches a slot: slots copy the template
 
   engine::GameObject& achievements = farm.scene->createObject("achievements");
   MedalBoard board = buildMedalBoard(achievements, *farm.state);
@@ -115,6 +118,9 @@ void buildInventory(FarmScene& farm) {
 
   const InventoryPage page = buildInventoryPage(*farm.duckUIobj, *farm.pageCanvas, dispatcher);
   farm.inventory = page.panel;
+  farm.quickBar = page.quickBar;
+  farm.quickFrame = page.quickFrame != nullptr ? &page.quickFrame->gameObject() : nullptr;
+  farm.inventoryButton = page.director;
 
   jsonsave& keeper = *farm.saveKeeper;
   keeper.inventory = page.panel;

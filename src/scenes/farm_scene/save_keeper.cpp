@@ -1,12 +1,37 @@
 #include "scenes/farm_scene/save_keeper.hpp"
 
+#include "common/page_parts.hpp"
 #include "engine/scene/game_object.hpp"
 #include "engine/scene/scene.hpp"
+#include "engine/ui/canvas.hpp"
+#include "engine/ui/graphic.hpp"
 #include "save/cycle/jsonsave.hpp"
+#include "save/cycle/save_notice.hpp"
 #include "scenes/farm_scene/farm_scene.hpp"
 #include "scenes/game_content.hpp"
+#include "scenes/scene_widgets.hpp"
 
 namespace game {
+namespace {
+
+// A banner across the top of the screen; it takes no touch, so the farm stays playable.
+SaveNotice& buildSaveNotice(FarmScene& farm) {
+  engine::GameObject& holder = engine::createWidget(*farm.pageCanvas, "SaveNotice", {0, 0});
+  auto& notice = holder.addComponent<SaveNotice>();
+  engine::GameObject& banner =
+      engine::createWidget(holder, "saveFailed", {1800, 150}, {0, engine::kCanvasHeight / 2 - 130});
+  auto& ground = banner.addComponent<engine::Image>();
+  ground.color = palette::dim;
+  ground.raycastTarget = false;
+  auto& text = pageparts::addText(banner, "text", SaveNotice::kText, 56, {1750, 130}, {0, 0},
+                                  engine::Color{1, 1, 1, 1});
+  text.raycastTarget = false;
+  banner.setActive(false);
+  notice.banner = &banner;
+  return notice;
+}
+
+}  // namespace
 
 void buildSaveKeeper(FarmScene& farm) {
   engine::GameObject& holder = farm.scene->createObject("jsonsave");
@@ -21,6 +46,8 @@ void buildSaveKeeper(FarmScene& farm) {
   keeper.duckUIobj = farm.duckUIobj;
   keeper.jsonAES.key = farm.content->saveKey;
   keeper.farm = farm.state;
+  SaveNotice& notice = buildSaveNotice(farm);
+  keeper.saveFailed = [&notice] { notice.show(); };
   farm.saveKeeper = &keeper;
 }
 

@@ -38,6 +38,7 @@ void buildShop(FarmScene& farm) {
   parts.coins = counterAt<money>(farm.duckUIobj, kCoinCounter);
   parts.gems = counterAt<Gem>(farm.duckUIobj, kGemCounter);
   parts.farm = farm.state;
+  parts.drag = farm.cameraDrag;
   for (const catalog::ItemKind& kind : content.items.kinds) {
     engine::GameObject* entry = catalogueEntryOf(*farm.itemdatalist, kind.code);
     parts.icons.push_back(entry != nullptr ? catalogueIconOf(*entry) : nullptr);
@@ -46,7 +47,7 @@ void buildShop(FarmScene& farm) {
 
   const ShopPanel panel = buildShopPanel(*farm.pageCanvas, parts);
   const catalog::LatticeCell& cell = content.farm.buildings.shop;
-  (void)buildShopBuilding(*farm.field, latticePoint(cell.row, cell.column), panel, *farm.state);
+  (void)buildShopBuilding(*farm.field, latticePoint(cell.row, cell.column), panel, *farm.state, farm.cameraDrag);
 }
 
 }  // namespace game

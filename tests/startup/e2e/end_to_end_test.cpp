@@ -181,14 +181,31 @@ TEST(EndToEnd, AFirstLaunchPlaysThroughAndTheNextOneRestoresTheFarm) {
   EXPECT_GE(firstSave, before - 1);
   EXPECT_LE(firstSave, after + 1);
 
-  // Change the saved wallet so that only a restore can bring this amount back.
+  // Change the saved wallet, ducks and inventory so that only a restore can bring them back.
   const fs::path wallet = space.data() / "duckUIdata.json";
   const auto walletText = decrypted(wallet);
   ASSERT_TRUE(walletText.has_value()) << "the first quit wrote the wallet";
   auto walletRecord = nlohmann::json::parse(*walletText);
   ASSERT_TRUE(walletRecord.contains("money"));
-  walletRecord["money"] = 4321;
+  walletRecord = {{"money", 4321}, {"gem", 55}, {"feed", 66}};
   writeAll(wallet, *gameCipher().JsonEncrypt(walletRecord.dump()));
+
+  const fs::path duckFile = space.data() / "chickdata.json";
+  const auto duckText = decrypted(duckFile);
+  ASSERT_TRUE(duckText.has_value()) << "the first quit wrote the ducks";
+  auto ducks = nlohmann::json::parse(*duckText);
+  ASSERT_FALSE(ducks.empty()) << "a new farm has its starting ducks";
+  ducks[0]["ducklevel"] = 7;
+  ducks[0]["nowexp"] = 3;
+  writeAll(duckFile, *gameCipher().JsonEncrypt(ducks.dump()));
+
+  const fs::path inventoryFile = space.data() / "invendata.json";
+  auto inventory = nlohmann::json::array();
+  inventory.push_back({{"itemOX", 1}, {"itemcode", 12}, {"itemnum", 5}, {"playeritem", 2}});
+  inventory.push_back({{"itemOX", 1}, {"itemcode", 7}, {"itemnum", 2}, {"playeritem", 3}});
+  for (int i = 2; i < 18; ++i)
+    inventory.push_back({{"itemOX", 0}, {"itemcode", 0}, {"itemnum", 0}, {"playeritem", 0}});
+  writeAll(inventoryFile, *gameCipher().JsonEncrypt(inventory.dump()));
 
   std::string second = kSecondLaunch;
   const std::string shot = space.file("second.png").string();
@@ -202,8 +219,19 @@ TEST(EndToEnd, AFirstLaunchPlaysThroughAndTheNextOneRestoresTheFarm) {
   EXPECT_GE(savedMoment(space.data()), firstSave) << "the quit saved again";
   const auto restored = decrypted(wallet);
   ASSERT_TRUE(restored.has_value());
-  EXPECT_EQ(nlohmann::json::parse(*restored).at("money"), 4321)
+  EXPECT_EQ(nlohmann::json::parse(*restored), walletRecord)
       << "the second farm was restored, not started anew";
+  const auto restoredDucks = decrypted(duckFile);
+  ASSERT_TRUE(restoredDucks.has_value());
+  const auto duckList = nlohmann::json::parse(*restoredDucks);
+  ASSERT_EQ(duckList.size(), ducks.size());
+  for (std::size_t i = 0; i < ducks.size(); ++i) {
+    for (const char* key : {"duckcode", "ducklevel", "nowexp", "chickOX"})
+      EXPECT_EQ(duckList[i][key], ducks[i][key]) << "duck " << i << " " << key;
+  }
+  const auto restoredInventory = decrypted(inventoryFile);
+  ASSERT_TRUE(restoredInventory.has_value());
+  EXPECT_EQ(nlohmann::json::parse(*restoredInventory), inventory);
   EXPECT_EQ(nlohmann::json::parse(readAll(space.data() / "prefs.json")),
             nlohmann::json::parse(R"({"firstStart":1,"isTutorial":2})"));
 }

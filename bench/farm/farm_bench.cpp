@@ -1,0 +1,144 @@
+// The full farm of tools/farmgen (16 ducks, 18 inventory stacks and every other record that
+// exists so far) restored into the real farm scene, headless:
+// - BM_FullFarmSavePass: the whole save pass, as pausing or quitting runs it (wall and CPU; the
+//   CPU includes the kernel's time in the syncs);
+// - BM_SameBytesWrittenAsOneSet: the same files' bytes encrypted and committed as one set with
+//   the same syncs, the floor the save pass is compared with (target: the pass ≤ 2× this);
+// - BM_chicksaveFullFarm: the duck records alone;
+// - BM_FullFarmFirstFrame: the frame that starts the restored farm (its load pass and every
+//   component's start), an upper bound of the load pass;
+// - BM_FullFarmFrame: one later frame at 60 Hz (update, fixed steps, draw list; no SDL).
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/engine.hpp"
+#include "farmgen.hpp"
+#include "save/cycle/jsonsave.hpp"
+#include "save/json_aes.hpp"
+#include "save/save_file_names.hpp"
+#include "save/save_files.hpp"
+#include "save/save_set.hpp"
+#include "save/save_store.hpp"
+#include "scenes/farm_scene/farm_scene.hpp"
+#include "scenes/farm_scene/farm_scene_builder.hpp"
+#include "scenes/game_content.hpp"
+#include "support/alloc_counter.hpp"
+
+namespace {
+
+const std::shared_ptr<const game::GameContent>& content() {
+  static const auto loaded = std::make_shared<const game::GameContent>(game::loadGameContent(DUCKISLE_CONTENT_DIR));
+  return loaded;
+}
+
+// A data folder holding the generated farm, and a headless game with the farm scene built in
+// it (not yet started unless asked).
+class FullFarm {
+ public:
+  explicit FullFarm(bool start = true)
+      : folder_(std::filesystem::temp_directory_path() /
+                ("duckisle-farm-bench-" + std::to_string(std::chrono::steady_clock::now().time_since_epoch().count()))) {
+    engine::setLogEcho(false);
+    result_ = farmgen::writeFarm(folder_.string(), *content(), farmgen::FarmSize{});
+    engine::GameOptions options;
+    options.dataDir = folder_.string();
+    options.seed = 3;
+    game_ = std::make_unique<engine::Game>(backend_, options);
+    farm_ = &game::buildFarmScene(game_->makeActiveScene("SampleScene"), content());
+    if (start) game_->runFrame(1.0f / 60);
+  }
+  ~FullFarm() {
+    game_.reset();
+    std::error_code ignored;
+    std::filesystem::remove_all(folder_, ignored);
+  }
+  bool ok() const { return result_.ok; }
+  engine::Game& game() { return *game_; }
+  game::FarmScene& farm() { return *farm_; }
+  const std::filesystem::path& folder() const { return folder_; }
+
+ private:
+  std::filesystem::path folder_;
+  farmgen::FarmGenResult result_;
+  engine::HeadlessBackend backend_;
+  std::unique_ptr<engine::Game> game_;
+  game::FarmScene* farm_ = nullptr;
+};
+
+void BM_FullFarmSavePass(benchmark::State& state) {
+  FullFarm farm;
+  if (!farm.ok()) return state.SkipWithError("the farm could not be generated");
+  for (auto _ : state) farm.farm().saveKeeper->Save();
+  if (farm.farm().saveKeeper->lastSaveFailed()) state.SkipWithError("the save pass failed");
+  state.counters["files"] = static_cast<double>(std::distance(std::filesystem::directory_iterator(farm.folder()),
+                                                              std::filesystem::directory_iterator{}));
+}
+BENCHMARK(BM_FullFarmSavePass)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
+
+void BM_SameBytesWrittenAsOneSet(benchmark::State& state) {
+  FullFarm farm;
+  if (!farm.ok()) return state.SkipWithError("the farm could not be generated");
+  farm.farm().saveKeeper->Save();
+  game::JsonAES cipher;
+  cipher.key = content()->saveKey;
+  const game::SaveStore store(farm.folder().string(), cipher);
+  // The JSON texts the pass just wrote, for every envelope file there is.
+  std::vector<std::pair<std::string, std::string>> texts;
+  for (const game::SaveFile& file : game::savefile::all)
+    if (auto text = store.readJsonText(file)) texts.emplace_back(std::string(file.name), *text);
+  std::size_t bytes = 0;
+  for (auto _ : state) {
+    game::SaveSetCommit set(farm.folder().string(), game::diskSaveFiles());
+    bytes = 0;
+    for (const auto& [name, text] : texts) {
+      auto stored = store.storedForm(text, game::SaveForm::envelope);
+      bytes += stored->size();
+      set.stage(name, std::move(*stored));
+    }
+    if (!set.commit()) return state.SkipWithError("the set could not be committed");
+  }
+  state.counters["files"] = static_cast<double>(texts.size());
+  state.counters["bytes"] = static_cast<double>(bytes);
+}
+BENCHMARK(BM_SameBytesWrittenAsOneSet)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
+
+void BM_chicksaveFullFarm(benchmark::State& state) {
+  FullFarm farm;
+  if (!farm.ok()) return state.SkipWithError("the farm could not be generated");
+  for (auto _ : state) benchmark::DoNotOptimize(farm.farm().saveKeeper->chicksave());
+}
+BENCHMARK(BM_chicksaveFullFarm)->Unit(benchmark::kMicrosecond);
+
+void BM_FullFarmFirstFrame(benchmark::State& state) {
+  for (auto _ : state) {
+    state.PauseTiming();
+    auto farm = std::make_unique<FullFarm>(false);
+    state.ResumeTiming();
+    farm->game().runFrame(1.0f / 60);
+    state.PauseTiming();
+    if (farm->farm().chickobjlist->childCount() < 16) state.SkipWithError("the farm was not restored");
+    farm.reset();
+    state.ResumeTiming();
+  }
+}
+BENCHMARK(BM_FullFarmFirstFrame)->Unit(benchmark::kMillisecond)->Iterations(20);
+
+void BM_FullFarmFrame(benchmark::State& state) {
+  FullFarm farm;
+  if (!farm.ok()) return state.SkipWithError("the farm could not be generated");
+  for (int i = 0; i < 10; ++i) farm.game().runFrame(1.0f / 60);
+  const long long before = bench::allocationCount();
+  for (auto _ : state) farm.game().runFrame(1.0f / 60);
+  state.counters["allocs_per_frame"] =
+      static_cast<double>(bench::allocationCount() - before) / static_cast<double>(state.iterations());
+}
+BENCHMARK(BM_FullFarmFrame)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

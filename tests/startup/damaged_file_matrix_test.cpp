@@ -1,0 +1,240 @@
+// Every save file of the passes against every kind of damage, through the real farm scene,
+// with and without a backup of the last good set: nothing crashes; with a backup a refused file
+// gives back the whole farm; without one the damaged bytes are kept aside before the next save
+// writes over them; and a load with a fault never replaces the backup.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "ducks/duck_condition.hpp"
+#include "ducks/feeding.hpp"
+#include "ducks/gem.hpp"
+#include "ducks/house.hpp"
+#include "ducks/money.hpp"
+#include "engine/scene/game_object.hpp"
+#include "items/slot.hpp"
+#include "save/cycle/jsonsave.hpp"
+#include "save/cycle/stored_settings.hpp"
+#include "save/save_files.hpp"
+#include "startup/saved_set.hpp"
+#include "startup/startup_fixture.hpp"
+
+namespace startuptest {
+namespace {
+
+enum class Damage {
+  missing, empty, randomBytes, notBase64, plainJson, anotherKey, truncated, emptyObject,
+  emptyList, number, null, outOfRange, countLarger, countSmaller
+};
+
+const char* nameOf(Damage d) {
+  static const char* names[] = {"missing",     "empty",     "randomBytes", "notBase64", "plainJson",
+                                "anotherKey",  "truncated", "emptyObject", "emptyList", "number",
+                                "null",        "outOfRange", "countLarger", "countSmaller"};
+  return names[static_cast<int>(d)];
+}
+
+// The JSON an out-of-range file holds, per file.
+const std::map<std::string, std::string>& outOfRangeTexts() {
+  static const std::map<std::string, std::string> texts = {
+      {"/J_savetime.json", R"({"J_savetime":"the day after tomorrow"})"},
+      {"/chicknum.json", R"({"chickNum":-1})"},
+      {"/eggNum.json", R"({"eggNum":40})"},
+      {"/chickdata.json",
+       R"([{"duckcode":3,"ducklevel":5,"nowexp":7,"chickpos":{"x":1.5,"y":-2.0,"z":0.0},"fullfeed":-1e38,"chickOX":false},)"
+       R"({"duckcode":1,"ducklevel":9,"nowexp":2,"chickpos":{"x":-1.0,"y":1.0,"z":0.0},"fullfeed":50.0,"chickOX":true}])"},
+      {"/eggdata.json", R"([{"eggCode":4,"eggPos":{"x":1e9,"y":0.0,"z":0.0}}])"},
+      {"/invendata.json", R"([{"itemOX":1,"itemcode":99999,"itemnum":5,"playeritem":2}])"},
+      {"/duckUIdata.json", R"({"money":-5,"gem":77,"feed":321})"},
+      {"/housedata.json", R"({"houselevel":3,"totalmoney":1e300})"},
+      {"/housefeeddata.json", "[1e300,-5.0]"},
+  };
+  return texts;
+}
+
+bool isCountFile(const std::string& name) { return name == "/chicknum.json" || name == "/eggNum.json"; }
+bool isRecordObject(const std::string& name) {
+  return name == "/duckUIdata.json" || name == "/housedata.json";
+}
+
+struct Cell {
+  std::string file;
+  Damage damage;
+  bool withBackup;
+};
+
+std::string cellName(const ::testing::TestParamInfo<Cell>& info) {
+  std::string file = info.param.file.substr(1, info.param.file.find('.') - 1);
+  return file + "_" + nameOf(info.param.damage) + (info.param.withBackup ? "_backup" : "_alone");
+}
+
+std::vector<Cell> allCells() {
+  std::vector<Cell> cells;
+  for (const std::string& file : passFileNames()) {
+    for (int d = 0; d <= static_cast<int>(Damage::countSmaller); ++d) {
+      const auto damage = static_cast<Damage>(d);
+      if ((damage == Damage::countLarger || damage == Damage::countSmaller) && !isCountFile(file)) continue;
+      // No egg can be on today's field, so an egg count is never smaller than its list.
+      if (damage == Damage::countSmaller && file == "/eggNum.json") continue;
+      for (bool backup : {true, false}) cells.push_back({file, damage, backup});
+    }
+  }
+  return cells;
+}
+
+// What the farm holds that the files keep.
+struct FarmValues {
+  int money, gem, feed;
+  int houseLevel;
+  double houseCoins;
+  std::vector<std::tuple<int, int, float>> ducks;  // code, level, food
+  std::vector<std::pair<int, int>> inventory;      // code, count of each slot
+  friend bool operator==(const FarmValues&, const FarmValues&) = default;
+};
+
+FarmValues valuesOf(game::FarmScene& farm) {
+  FarmValues v{};
+  v.money = farm.duckUIobj->child(3)->getComponent<game::money>()->moneynum;
+  v.gem = farm.duckUIobj->child(2)->getComponent<game::Gem>()->gemnum;
+  v.feed = farm.duckUIobj->child(1)->getComponent<game::feeding>()->feednum;
+  const auto* coinHouse = farm.saveKeeper->houseobj->getComponent<game::house>();
+  v.houseLevel = coinHouse->nowlevel;
+  v.houseCoins = coinHouse->coin;
+  for (engine::GameObject* member : farm.chickobjlist->children()) {
+    if (member->isDestroyed()) continue;
+    const auto* duck = member->getComponent<game::duckCondition>();
+    if (duck) v.ducks.emplace_back(duck->duckcode, duck->duckLevel, duck->fullfeed);
+  }
+  for (std::size_t i = 0; i < 18; ++i) {
+    const auto* box = farm.inventory->child(i)->getComponent<game::slot>();
+    v.inventory.emplace_back(box->itemcode, box->itemNum);
+  }
+  return v;
+}
+
+class DamagedFileMatrix : public StartupFixture, public ::testing::WithParamInterface<Cell> {
+ protected:
+  static game::JsonAES cipher() {
+    game::JsonAES key;
+    key.key = sharedContent()->saveKey;
+    return key;
+  }
+  game::SaveStore store() { return game::SaveStore(dataPath(), cipher(), &memory_); }
+  game::FarmScene& startFarm() {
+    settings().setInt(game::setting::firstStart, 1);
+    game::FarmScene& farm = buildFarm();
+    farm.saveKeeper->files = &memory_;
+    farm.saveKeeper->utcNow = [] { return momentOf("2024-05-01T10:00:00Z"); };
+    frame(0.0f);
+    return farm;
+  }
+  std::string damagedBytes(const std::string& file, Damage damage) {
+    const std::string path = dataPath() + file;
+    const std::string good = memory_.files()[path];
+    const auto envelope = [&](const std::string& json) { return *store().storedForm(json, game::SaveForm::envelope); };
+    switch (damage) {
+      case Damage::missing: return {};
+      case Damage::empty: return "";
+      case Damage::randomBytes: {
+        std::mt19937 bits(7);
+        std::string noise(good.size(), '\0');
+        for (char& c : noise) c = static_cast<char>(bits() & 0xff);
+        return noise;
+      }
+      case Damage::notBase64: return "%%% this is no envelope %%%";
+      case Damage::plainJson: return *store().readJsonText({file, game::SaveForm::envelope});
+      case Damage::anotherKey: {
+        game::JsonAES other;
+        other.key = "someOtherKey0000";
+        return *other.JsonEncrypt(*store().readJsonText({file, game::SaveForm::envelope}));
+      }
+      case Damage::truncated: return good.substr(0, good.size() / 2);
+      case Damage::emptyObject: return envelope("{}");
+      case Damage::emptyList: return envelope("[]");
+      case Damage::number: return envelope("5");
+      case Damage::null: return envelope("null");
+      case Damage::outOfRange: return envelope(outOfRangeTexts().at(file));
+      case Damage::countLarger:
+        return envelope(file == "/chicknum.json" ? R"({"chickNum":5})" : R"({"eggNum":3})");
+      case Damage::countSmaller: return envelope(R"({"chickNum":1})");
+    }
+    return {};
+  }
+  // Whether the game must refuse the damaged file (and so fall back or keep it aside).
+  static bool refused(const std::string& file, Damage damage) {
+    if (file == "/housefeeddata.json") return false;  // kept for the record, never read
+    switch (damage) {
+      case Damage::emptyObject: return !isRecordObject(file);
+      case Damage::emptyList:
+        return file != "/eggdata.json" && file != "/invendata.json";  // both hold nothing then
+      case Damage::outOfRange: return file != "/invendata.json";  // the inventory stops at it
+      case Damage::countSmaller: return false;  // taken as written; the longer list is kept aside
+      default: return true;
+    }
+  }
+
+  game::MemorySaveFiles memory_;
+};
+
+TEST_P(DamagedFileMatrix, NeverCrashesNeverLosesARecoverableFile) {
+  const Cell& c = GetParam();
+  const std::string path = dataPath() + c.file;
+  ASSERT_TRUE(writeSet(store(), richFarm()));
+  FarmValues whole{};
+  if (c.withBackup) {
+    whole = valuesOf(startFarm());  // a good load keeps the backup
+    restartGame();
+  } else {
+    game::MemorySaveFiles copy;
+    copy.files() = memory_.files();
+    std::swap(copy.files(), memory_.files());
+    whole = valuesOf(startFarm());
+    std::swap(copy.files(), memory_.files());  // and forget everything that load wrote
+    restartGame();
+  }
+  std::map<std::string, std::string> backupBefore;
+  for (const auto& [name, bytes] : memory_.files())
+    if (name.rfind(dataPath() + "/backup/", 0) == 0) backupBefore[name] = bytes;
+  ASSERT_EQ(backupBefore.empty(), !c.withBackup);
+
+  const std::string bytes = damagedBytes(c.file, c.damage);
+  if (c.damage == Damage::missing) {
+    memory_.files().erase(path);
+  } else {
+    memory_.files()[path] = bytes;
+  }
+
+  game::FarmScene& farm = startFarm();
+  const FarmValues loaded = valuesOf(farm);
+  farm.saveKeeper->Save();
+  ASSERT_FALSE(farm.saveKeeper->lastSaveFailed());
+
+  if (c.withBackup && (refused(c.file, c.damage) || c.damage == Damage::missing)) {
+    EXPECT_EQ(loaded, whole) << "the backup gives the whole farm back";
+  }
+  if (c.file == "/housefeeddata.json") {
+    EXPECT_EQ(loaded, whole) << "never read";
+  }
+  if (refused(c.file, c.damage) && c.damage != Damage::missing) {
+    ASSERT_TRUE(memory_.exists(path + ".damaged")) << "kept aside before the save";
+    EXPECT_EQ(memory_.files()[path + ".damaged"], bytes);
+  }
+  if (c.damage == Damage::countSmaller) {
+    EXPECT_EQ(loaded.ducks.size(), 1u) << "the count decides";
+    EXPECT_TRUE(memory_.exists(dataPath() + "/chickdata.json.damaged")) << "the longer list is kept";
+  }
+  std::map<std::string, std::string> backupAfter;
+  for (const auto& [name, kept] : memory_.files())
+    if (name.rfind(dataPath() + "/backup/", 0) == 0) backupAfter[name] = kept;
+  if (refused(c.file, c.damage) || c.damage == Damage::countSmaller) {
+    EXPECT_EQ(backupAfter, backupBefore) << "a load with a fault keeps the old backup";
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryFile, DamagedFileMatrix, ::testing::ValuesIn(allCells()), cellName);
+
+}  // namespace
+}  // namespace startuptest

@@ -1,0 +1,99 @@
+#include "startup/saved_set.hpp"
+
+#include "save/save_file_names.hpp"
+#include "save/save_json_reader.hpp"
+
+namespace startuptest {
+namespace {
+
+namespace savefile = game::savefile;
+
+constexpr game::SaveFile kPassFiles[] = {
+    savefile::J_savetime, savefile::chicknum,  savefile::eggNum,    savefile::chickdata,
+    savefile::eggdata,    savefile::invendata, savefile::duckUIdata, savefile::housedata,
+    savefile::housefeeddata};
+
+game::invendata stack(int code, int count, int category) {
+  game::invendata slot;
+  slot.itemOX = 1;
+  slot.itemcode = code;
+  slot.itemnum = count;
+  slot.playeritem = category;
+  return slot;
+}
+
+}  // namespace
+
+SavedSet richFarm() {
+  SavedSet set;
+  game::chickdata grown;
+  grown.duckcode = 3;
+  grown.ducklevel = 5;
+  grown.nowexp = 7;
+  grown.chickpos = {1.5f, -2.0f, 0.0f};
+  grown.fullfeed = 1800.0f;
+  set.ducks.push_back(grown);
+  game::chickdata kept;
+  kept.duckcode = 1;
+  kept.ducklevel = 9;
+  kept.nowexp = 2;
+  kept.chickpos = {-1.0f, 1.0f, 0.0f};
+  kept.fullfeed = 50.0f;
+  kept.chickOX = true;
+  set.ducks.push_back(kept);
+  // No egg: the item catalogue holds no field template for an egg yet, so none can come back.
+  set.wallet.money = 123456;
+  set.wallet.gem = 77;
+  set.wallet.feed = 321;
+  set.house.houselevel = 3;
+  set.house.totalmoney = 900.5;
+  set.house.housepos = {2.0f, 1.5f, 0.0f};
+  set.house.houseangle = {0.0f, 180.0f, 0.0f};
+  set.inventory.assign(18, game::invendata{});
+  set.inventory[0] = stack(12, 5, 2);   // carrots
+  set.inventory[1] = stack(7, 2, 3);    // benches
+  set.inventory[2] = stack(3, 1, 11);   // a plain egg
+  return set;
+}
+
+bool writeSet(const game::SaveStore& store, const SavedSet& set) {
+  const auto moment = game::SaveTime::parseSeconds(set.savedAt);
+  if (!moment) return false;
+  std::vector<double> food;
+  for (const auto& duck : set.ducks) food.push_back(duck.fullfeed);
+  for (std::size_t i = 0; i < set.eggs.size(); ++i) food.push_back(0.0);
+  return store.writeSingle(savefile::J_savetime, "J_savetime", game::SaveTime::fromSeconds(*moment)) &&
+         store.writeSingle(savefile::chicknum, "chickNum", static_cast<std::int32_t>(set.ducks.size())) &&
+         store.writeSingle(savefile::eggNum, "eggNum", static_cast<std::int32_t>(set.eggs.size())) &&
+         store.writeValue(savefile::chickdata, set.ducks) &&
+         store.writeValue(savefile::eggdata, set.eggs) &&
+         store.writeValue(savefile::invendata, set.inventory) &&
+         store.writeValue(savefile::duckUIdata, set.wallet) &&
+         store.writeValue(savefile::housedata, set.house) &&
+         store.writeValue(savefile::housefeeddata, food);
+}
+
+nlohmann::json readSet(const game::SaveStore& store) {
+  nlohmann::json set = nlohmann::json::object();
+  for (const game::SaveFile& file : kPassFiles) {
+    const auto text = store.readJsonText(file);
+    nlohmann::json value;
+    if (text) {
+      try {
+        value = game::SaveJsonReader::parse(*text);
+      } catch (...) {
+        value = nullptr;
+      }
+    }
+    set[std::string(file.name)] = value;
+  }
+  return set;
+}
+
+std::vector<std::string> passFileNames() {
+  std::vector<std::string> names;
+  for (const game::SaveFile& file : kPassFiles) names.emplace_back(file.name);
+  return names;
+}
+
+}  // namespace startuptest

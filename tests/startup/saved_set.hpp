@@ -1,0 +1,41 @@
+#pragma once
+// A complete save set of today's passes, with values no scene starts with, written through the
+// game's own store; and the readers that take a set back out of a data folder for comparison.
+#include <cstdint>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+#include "save/records/chick_data.hpp"
+#include "save/records/duck_ui_data.hpp"
+#include "save/records/egg_data.hpp"
+#include "save/records/house_data.hpp"
+#include "save/records/invendata.hpp"
+#include "save/save_store.hpp"
+
+namespace startuptest {
+
+struct SavedSet {
+  std::string savedAt = "2024-05-01T10:00:00Z";
+  std::vector<game::chickdata> ducks;
+  std::vector<game::EggData> eggs;
+  game::duckUIdata wallet;
+  game::housedata house;
+  std::vector<game::invendata> inventory;  // 18 slots, packed from slot 0
+};
+
+// Two ducks (a grown one with food left, a kept chick nearly hungry), a wallet and a house of
+// their own, and three inventory stacks.
+SavedSet richFarm();
+
+// Writes every file of the set; false when one could not be written.
+bool writeSet(const game::SaveStore& store, const SavedSet& set);
+
+// The decoded JSON of every file the passes write, by name ("/duckUIdata.json" → value); a file
+// that is missing or does not decode maps to null.
+nlohmann::json readSet(const game::SaveStore& store);
+
+// The names of the files the passes write.
+std::vector<std::string> passFileNames();
+
+}  // namespace startuptest

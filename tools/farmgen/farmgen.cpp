@@ -1,0 +1,157 @@
+#include "farmgen.hpp"
+
+#include <algorithm>
+#include <cstdint>
+#include <random>
+#include <string_view>
+#include <vector>
+
+#include "catalog/item_catalog.hpp"
+#include "engine/platform/data_folder.hpp"
+#include "engine/platform/settings.hpp"
+#include "field/jsonfielddata.hpp"
+#include "save/cycle/stored_settings.hpp"
+#include "save/records/chick_data.hpp"
+#include "save/records/duck_ui_data.hpp"
+#include "save/records/egg_data.hpp"
+#include "save/records/house_data.hpp"
+#include "save/records/invendata.hpp"
+#include "save/save_file_names.hpp"
+#include "save/save_store.hpp"
+#include "save/save_time.hpp"
+#include "scenes/game_content.hpp"
+
+namespace farmgen {
+namespace {
+
+constexpr int kSlotCount = 18;
+constexpr int kStackSize = 999;
+constexpr int kTopDuckLevel = 15;
+constexpr int kLatticeSide = 10;  // the level-1 island
+constexpr std::string_view kSaveTimeKey = "J_savetime";
+
+// What every writer draws on: the size, the catalogues, one random source for the whole farm.
+struct FarmPlan {
+  const game::GameContent& content;
+  const FarmSize& size;
+  std::mt19937 random;
+
+  int between(int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(random); }
+  // Lattice points in turn, row by row, starting over when the island is full.
+  engine::Vec3 cell(int index) const {
+    const int n = index % (kLatticeSide * kLatticeSide);
+    return game::latticePoint(1 + n / kLatticeSide % (kLatticeSide - 1), 1 + n % (kLatticeSide - 1));
+  }
+  // Item codes of one tag, in catalogue order.
+  std::vector<int> codesTagged(std::string_view tag) const {
+    std::vector<int> codes;
+    for (const auto& kind : content.items.kinds)
+      if (kind.tag == tag) codes.push_back(kind.code);
+    return codes;
+  }
+};
+
+using Writer = bool (*)(FarmPlan&, const game::SaveStore&);
+
+bool writeSaveTime(FarmPlan&, const game::SaveStore& store) {
+  // Saved just now: the next start finds no time away to catch up on.
+  return store.writeSingle(game::savefile::J_savetime, kSaveTimeKey, game::SaveTime::nowUtc());
+}
+
+bool writeDucksAndEggs(FarmPlan& plan, const game::SaveStore& store) {
+  const int kinds = static_cast<int>(plan.content.ducks.kinds.size());
+  std::vector<game::chickdata> ducks;
+  for (int i = 0; i < plan.size.ducks; ++i) {
+    game::chickdata duck;
+    duck.duckcode = 1 + i % std::max(kinds, 1);
+    duck.ducklevel = plan.between(1, kTopDuckLevel);
+    duck.nowexp = plan.between(0, 3);
+    duck.chickpos = plan.cell(i);
+    duck.fullfeed = static_cast<float>(plan.between(0, 10800));
+    duck.chickOX = plan.between(0, 9) == 0;
+    ducks.push_back(duck);
+  }
+  const std::vector<int> eggCodes = plan.codesTagged("duckEgg");
+  std::vector<game::EggData> eggs;
+  for (int i = 0; i < plan.size.eggs && !eggCodes.empty(); ++i)
+    eggs.emplace_back(eggCodes[static_cast<std::size_t>(i) % eggCodes.size()], plan.cell(plan.size.ducks + i));
+  return store.writeSingle(game::savefile::chicknum, "chickNum", static_cast<std::int32_t>(ducks.size())) &&
+         store.writeSingle(game::savefile::eggNum, "eggNum", static_cast<std::int32_t>(eggs.size())) &&
+         store.writeValue(game::savefile::chickdata, ducks) && store.writeValue(game::savefile::eggdata, eggs);
+}
+
+bool writeInventory(FarmPlan& plan, const game::SaveStore& store) {
+  // Every slot of the bar, the first ones holding stacks of distinct kinds, the rest free.
+  std::vector<game::invendata> slots(kSlotCount);
+  const auto& kinds = plan.content.items.kinds;
+  const int used = std::clamp(plan.size.slots, 0, std::min<int>(kSlotCount, static_cast<int>(kinds.size())));
+  for (int i = 0; i < used; ++i) {
+    const auto& kind = kinds[static_cast<std::size_t>(i)];
+    slots[static_cast<std::size_t>(i)] = {1, kind.code, plan.between(1, kStackSize), kind.category};
+  }
+  return store.writeValue(game::savefile::invendata, slots);
+}
+
+bool writeWallet(FarmPlan& plan, const game::SaveStore& store) {
+  game::duckUIdata wallet;
+  wallet.money = plan.between(10000, 900000);
+  wallet.gem = plan.between(0, 500);
+  wallet.feed = plan.between(100, 9000);
+  return store.writeValue(game::savefile::duckUIdata, wallet);
+}
+
+bool writeHouse(FarmPlan& plan, const game::SaveStore& store) {
+  game::housedata house;
+  house.houselevel = plan.between(0, 4);
+  house.totalmoney = plan.between(0, 50000);
+  house.housepos = game::latticePoint(plan.content.farm.buildings.house.row, plan.content.farm.buildings.house.column);
+  if (!store.writeValue(game::savefile::housedata, house)) return false;
+  // The food list follows the ducks; the duck records carry the same food times.
+  std::vector<double> foodTimes(static_cast<std::size_t>(plan.size.ducks + plan.size.eggs), 0.0);
+  return store.writeValue(game::savefile::housefeeddata, foodTimes);
+}
+
+struct RecordGroup {
+  const char* name;
+  Writer write;
+};
+
+// In the order of the save pass. Placed objects, crops, trees, herd size, collection book,
+// island, buildings, medals, storage box and house upgrades join here as their records land.
+constexpr RecordGroup kRecordGroups[] = {
+    {"save time", &writeSaveTime},
+    {"ducks and eggs", &writeDucksAndEggs},
+    {"inventory", &writeInventory},
+    {"wallet", &writeWallet},
+    {"coin house", &writeHouse},
+};
+
+}  // namespace
+
+FarmGenResult writeFarm(const std::string& folder, const game::GameContent& content, const FarmSize& size) {
+  FarmGenResult result;
+  engine::DataFolder data(folder);
+  game::JsonAES cipher;
+  cipher.key = content.saveKey;
+  const game::SaveStore store(data.path(), cipher);
+  FarmPlan plan{content, size, std::mt19937(size.seed)};
+  for (const RecordGroup& group : kRecordGroups) {
+    if (!group.write(plan, store)) {
+      result.error = std::string("could not write the ") + group.name + " records";
+      return result;
+    }
+    result.written.emplace_back(group.name);
+  }
+  // The tutorial is behind the player and this farm is the one to restore.
+  engine::Settings settings(data);
+  settings.setInt(game::setting::isTutorial, game::setting::kTutorialDone);
+  settings.setInt(game::setting::firstStart, 1);
+  if (settings.lastWriteFailed()) {
+    result.error = "could not write the stored settings";
+    return result;
+  }
+  result.ok = true;
+  return result;
+}
+
+}  // namespace farmgen
