@@ -118,7 +118,7 @@ class Farm {
     engine::GameObject& wallet = scene.createObject("wallet");
     auto* feed = &wallet.addComponent<game::feeding>();
     feed->feednum = 1000000;
-    panel_ = game::buildDuckPanelPage(pages, feed, &wallet.addComponent<game::money>());
+    panel_ = game::buildDuckPanelPage(pages, feed, &wallet.addComponent<game::money>(), "사료가 부족해요!");
     auto links = std::make_shared<game::DuckSceneLinks>();
     game::linkDuckPanel(panel_, *links);
     engine::GameObject& collection = scene.createObject("chickobjlist", &field);

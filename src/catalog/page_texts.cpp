@@ -10,6 +10,7 @@ PageTexts loadPageTexts(const nlohmann::json& document) {
   const std::pair<const char*, std::string*> fields[] = {
       {"moneyLack", &t.moneyLack},
       {"gemLack", &t.gemLack},
+      {"feedLack", &t.feedLack},
       {"inventoryFull", &t.inventoryFull},
       {"herdFull", &t.herdFull},
       {"permitFull", &t.permitFull},

@@ -7,7 +7,7 @@
 namespace game::catalog {
 
 struct PageTexts {
-  std::string moneyLack, gemLack, inventoryFull, herdFull, permitFull, houseFull, islandFull;
+  std::string moneyLack, gemLack, feedLack, inventoryFull, herdFull, permitFull, houseFull, islandFull;
   std::string islandLockLevel1;  // lock line of the island upgrade before the first level-up
   std::string coinReceipt, newDuck, secretDuck, goToBook, collectionReceived;
   std::string firstGuide, quitQuestion, updateQuestion, updateNotice, startText, loadingText;

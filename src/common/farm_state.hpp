@@ -6,6 +6,9 @@
 namespace game {
 
 struct FarmState {
+  // A new farm starts with the two medals its first steps give.
+  static constexpr std::int32_t kNewFarmMedalCount = 2;
+
   std::int32_t animalnum = 5;       // herd size: how many ducks and eggs the field may hold
   std::int32_t medalcount = 0;      // medals earned so far
   std::int32_t houseLevel = 0;      // house appearance level: which house picture stands on the field

@@ -48,6 +48,19 @@ engine::GameObject& addCover(engine::GameObject& parent, std::string name) {
   return cover;
 }
 
+engine::GameObject& addNoticePage(engine::GameObject& parent, std::string name,
+                                  std::string_view message, engine::Vec2 size,
+                                  engine::Vec2 position) {
+  engine::GameObject& page = engine::createWidget(parent, std::move(name), size, position);
+  page.addComponent<engine::Image>("ui/panel");
+  addText(page, "message", message, 64, {size.x - 340, 120}, {0, 90});
+  engine::Button& ok = addButton(page, "ok", "확인", {360, 130}, {0, -150});
+  engine::GameObject* shown = &page;
+  ok.addAction([shown] { shown->setActive(false); });
+  page.setActive(false);
+  return page;
+}
+
 engine::Slider& addGauge(engine::GameObject& parent, std::string name, engine::Vec2 size,
                          engine::Vec2 position) {
   engine::GameObject& widget = engine::createWidget(parent, std::move(name), size, position);

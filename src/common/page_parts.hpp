@@ -60,6 +60,13 @@ engine::GameObject& addStretched(engine::GameObject& parent, std::string name);
 // A full-size dim layer that catches every touch, as the ground under a pop-up page.
 engine::GameObject& addCover(engine::GameObject& parent, std::string name);
 
+// A short notice: a card with one message and an "확인" control that hides it again. It starts
+// hidden; it pops whole, having no cover of its own.
+inline constexpr engine::Vec2 kNoticeSize{1240, 640};
+engine::GameObject& addNoticePage(engine::GameObject& parent, std::string name,
+                                  std::string_view message, engine::Vec2 size = kNoticeSize,
+                                  engine::Vec2 position = {0, -20});
+
 // A gauge that only shows a value (never dragged), drawn with the track and fill pictures.
 engine::Slider& addGauge(engine::GameObject& parent, std::string name, engine::Vec2 size,
                          engine::Vec2 position);

@@ -1,6 +1,8 @@
 #include "ducks/duck.hpp"
 
+#include "common/page_show.hpp"
 #include "ducks/duck_condition.hpp"
+#include "ducks/duck_levels.hpp"
 #include "engine/anim/animator.hpp"
 #include "engine/collision/physics_layers.hpp"
 #include "engine/collision/physics_scene.hpp"
@@ -18,10 +20,6 @@ std::uint32_t obstacleMask() {
   return mask;
 }
 
-void setShown(engine::GameObject* object, bool shown) {
-  if (object) object->setActive(shown);
-}
-
 }  // namespace
 
 void duck::onEnable() {
@@ -35,7 +33,7 @@ void duck::firstEnable() {
   enabledBefore_ = true;
   for (std::size_t i = 0; i < parts.size(); ++i)
     partRenderers_[i] = parts[i] ? parts[i]->getComponent<engine::SpriteRenderer>() : nullptr;
-  const bool chick = !condition || condition->duckLevel < duckCondition::kGrownLevel;
+  const bool chick = !condition || !ducklevel::grown(condition->duckLevel);
   useAnimator(chick ? chickAnimator() : grownAnimator());
   moveTrue = true;
   notcol = false;
@@ -98,6 +96,10 @@ void duck::changeduck() {
     effect->setPosition({at.x + 0.1f, at.y, at.z});
     if (auto* burst = effect->getComponent<engine::Animator>()) burst->setTrigger("trigger");
   }
+  showGrown();
+}
+
+void duck::showGrown() {
   setShown(parts[0], false);
   setShown(parts[1], false);
   setShown(parts[2], true);

@@ -74,7 +74,12 @@ class duck : public engine::Component {
   void DuckMoving();
   void Movingdef(engine::Vec3 m);
   void layernum(engine::Vec3 position);
+  // Growing up at level 4 while the player watches: the panel closes, the burst plays and the
+  // grown look comes (a kept chick stays as it is).
   void changeduck();
+  // The grown look alone, for a duck that was grown already (one brought back from a save):
+  // bringing it back is not growing it up, so no burst and no panel change.
+  void showGrown();
 
   // The animator of a look, or null when the template has none.
   engine::Animator* chickAnimator() const;

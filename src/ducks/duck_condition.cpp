@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "common/page_show.hpp"
 #include "ducks/duck.hpp"
 #include "ducks/duck_panel_port.hpp"
 #include "ducks/house.hpp"
@@ -17,10 +18,6 @@
 
 namespace game {
 namespace {
-
-void setShown(engine::GameObject* object, bool shown) {
-  if (object) object->setActive(shown);
-}
 
 // A panel part is an image or a sprite; either takes the kind's colour.
 void tint(engine::GameObject* part, engine::Color colour) {
@@ -102,7 +99,7 @@ void duckCondition::chickclick() {
       greeting = chick ? chickAudio3 : duckAudio3;
       break;
   }
-  if (greeting) greeting->play();
+  playSound(greeting);
 }
 
 void duckCondition::happyduck() {

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 
+#include "ducks/duck_levels.hpp"
 #include "engine/backend/backend.hpp"
 #include "engine/scene/component.hpp"
 
@@ -23,7 +24,6 @@ class duckCondition : public engine::Component {
  public:
   // The rate constant of one step, as the 32-bit float nearest 0.00000555556.
   static constexpr float kCoinsPerStepPerHourlyCoin = 0.00000555556f;
-  static constexpr std::int32_t kGrownLevel = 4;
   static constexpr float kHappyGreetingDelay = 0.4f;
 
   std::string duckname;
@@ -64,7 +64,7 @@ class duckCondition : public engine::Component {
   std::string chickPicture;
   std::string grownPicture;
 
-  bool isChick() const { return duckLevel < kGrownLevel || chickOX; }
+  bool isChick() const { return !ducklevel::grown(duckLevel) || chickOX; }
 
   void feeddef();
   void chickdead();

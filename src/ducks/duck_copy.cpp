@@ -2,6 +2,7 @@
 
 #include "ducks/duck.hpp"
 #include "ducks/duck_condition.hpp"
+#include "ducks/duck_levels.hpp"
 #include "engine/scene/game_object.hpp"
 #include "engine/scene/prefab.hpp"
 
@@ -18,11 +19,16 @@ duckCondition* copyDuck(const engine::GameObject& templateDuck, engine::GameObje
 
 void applyDuckProgress(duckCondition& copy, const DuckProgress& progress) {
   copy.fullfeed = progress.fullfeed;
-  copy.duckLevel = progress.duckLevel;
-  copy.nowexp = progress.nowexp;
+  // A save from elsewhere may hold a level or experience the kind cannot have; the duck takes
+  // the nearest it can, so feeding goes on levelling it as usual.
+  copy.duckLevel = ducklevel::clamped(progress.duckLevel);
+  copy.nowexp = ducklevel::clampedExperience(progress.nowexp, copy.maxexp);
   copy.chickOX = progress.chickOX;
-  if (progress.duckLevel > 3 && copy.walker) copy.walker->changeduck();
-  if (progress.chickOX) copy.changeChick();
+  if (progress.chickOX) {
+    copy.changeChick();
+  } else if (ducklevel::grown(copy.duckLevel) && copy.walker) {
+    copy.walker->showGrown();
+  }
 }
 
 }  // namespace game

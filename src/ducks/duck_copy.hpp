@@ -25,8 +25,9 @@ struct DuckProgress {
 duckCondition* copyDuck(const engine::GameObject& templateDuck, engine::GameObject& collection,
                         engine::Vec3 at);
 
-// Level, experience, food time and kept-chick switch; a duck above level 3 takes the grown
-// look, and a kept chick the chick look.
+// Level, experience, food time and kept-chick switch, the level and experience kept within what
+// the kind allows; a grown duck takes the grown look (without the growth burst), and a kept
+// chick the chick look.
 void applyDuckProgress(duckCondition& copy, const DuckProgress& progress);
 
 }  // namespace game

@@ -44,15 +44,7 @@ void fillCondition(duckCondition& condition, const catalog::DuckKind& kind,
   condition.topcolor = {kind.topcolor.r, kind.topcolor.g, kind.topcolor.b, kind.topcolor.a};
   condition.chickPicture = kind.chickPicture;
   condition.grownPicture = kind.grownPicture;
-  condition.duckUI = links.duckUI;
-  condition.duckUIparent = links.duckUIparent;
-  condition.color = links.color;
-  condition.color2 = links.color2;
-  condition.color3 = links.color3;
-  condition.color4 = links.color4;
-  condition.background = links.background;
-  condition.ducksprite = links.ducksprite;
-  condition.coinObj = links.coinObj;
+  linkDuck(condition, links);
   condition.duckproduct = false;  // a template never produces; copies switch it on
 }
 
@@ -88,7 +80,7 @@ void buildDuck(engine::GameObject& root, const catalog::DuckKind& kind,
   addDuckClips(chick.addComponent<engine::Animator>(), kind.chickPicture);
   addDuckClips(grown.addComponent<engine::Animator>(), kind.grownPicture);
 
-  const bool startsAsChick = kind.duckLevel < duckCondition::kGrownLevel;
+  const bool startsAsChick = !ducklevel::grown(kind.duckLevel);
   chick.setActive(startsAsChick);
   chickMark.setActive(startsAsChick);
   grown.setActive(!startsAsChick);
@@ -98,11 +90,24 @@ void buildDuck(engine::GameObject& root, const catalog::DuckKind& kind,
   walker.parts = {&chick, &chickMark, &grown, &grownMark};
   walker.chickani = &chick;
   walker.duckani = &grown;
-  walker.effect = links.growthBurst;
   condition.walker = &walker;
+  walker.effect = links.growthBurst;
 }
 
 }  // namespace
+
+void linkDuck(duckCondition& duck, const DuckSceneLinks& links) {
+  duck.duckUI = links.duckUI;
+  duck.duckUIparent = links.duckUIparent;
+  duck.color = links.color;
+  duck.color2 = links.color2;
+  duck.color3 = links.color3;
+  duck.color4 = links.color4;
+  duck.background = links.background;
+  duck.ducksprite = links.ducksprite;
+  duck.coinObj = links.coinObj;
+  if (duck.walker != nullptr) duck.walker->effect = links.growthBurst;
+}
 
 engine::PrefabPtr makeDuckPrefab(const catalog::DuckKind& kind,
                                  std::shared_ptr<const DuckSceneLinks> links) {

@@ -16,6 +16,7 @@ class GameObject;
 
 namespace game {
 
+class duckCondition;
 class house;
 
 struct DuckSceneLinks {
@@ -34,6 +35,10 @@ struct DuckSceneLinks {
 // Picture size and the point of the picture that stands on the lattice point (its feet).
 inline constexpr engine::Vec2 kDuckPictureSize{1.45f, 1.45f};
 inline constexpr engine::Vec2 kDuckPicturePivot{0.5f, 0.1f};
+
+// Points a duck (a copy, or a template) at the scene-wide objects in `links`. The one place a
+// link is handed over: a new link is a field of DuckSceneLinks and a line here.
+void linkDuck(duckCondition& duck, const DuckSceneLinks& links);
 
 engine::PrefabPtr makeDuckPrefab(const catalog::DuckKind& kind,
                                  std::shared_ptr<const DuckSceneLinks> links);

@@ -1,5 +1,6 @@
 #pragma once
-// The HUD feed counter. Spenders compare, change feednum, then call feednumdef.
+// The HUD feed counter. Spenders compare first, then change it through add(), which refreshes
+// the label and keeps the count within its 32-bit range.
 #include <cstdint>
 
 #include "engine/scene/component.hpp"
@@ -17,6 +18,9 @@ class feeding : public engine::Component {
 
   // Shows feednum in plain decimal.
   void feednumdef();
+  // Adds (or with a negative change takes away) and refreshes; the counter stops at its
+  // limits instead of wrapping round.
+  void add(std::int64_t change);
 };
 
 }  // namespace game

@@ -5,9 +5,8 @@
 
 #include <fmt/format.h>
 
+#include "common/page_show.hpp"
 #include "ducks/money.hpp"
-#include "engine/anim/tween.hpp"
-#include "engine/audio/sound.hpp"
 #include "engine/scene/game_object.hpp"
 #include "engine/time/scheduler.hpp"
 #include "engine/ui/graphic.hpp"
@@ -16,13 +15,8 @@
 namespace game {
 namespace {
 
-void showPage(engine::GameObject* page) {
-  if (page) engine::popIn(*page);
-}
-
-void play(engine::Sound* sound) {
-  if (sound) sound->play();
-}
+// The answer pages sit inside the panel's window and have no cover of their own: each pops whole.
+void showPage(engine::GameObject* page) { openPage(nullptr, page); }
 
 }  // namespace
 
@@ -50,12 +44,9 @@ void house::update(float) {
 }
 
 void house::coinClick() {
-  play(clickAudio);
+  playSound(clickAudio);
   const std::int32_t credited = payableCoins();
-  if (coinOBJ) {
-    coinOBJ->moneynum += credited;
-    coinOBJ->feednumdef();
-  }
+  if (coinOBJ) coinOBJ->add(credited);
   if (coinPageText) coinPageText->setText(fmt::format("x{0}", credited));
   if (coinSlider) coinSlider->setValue(0);
   coin = 0;
@@ -80,8 +71,7 @@ void house::acceptUpgrade() {
     showPage(moneylack);
     return;
   }
-  coinOBJ->moneynum -= price;
-  coinOBJ->feednumdef();
+  coinOBJ->add(-static_cast<std::int64_t>(price));
   houseupgrade();
 }
 
@@ -104,9 +94,9 @@ void house::housetext() {
 void house::invokeClickX() { engine::invoke(*this, 0.05f, &house::background); }
 
 void house::background() {
-  play(XAudio);
-  if (drag) drag->setActive(true);
-  if (engine::GameObject* panel = gameObject().parent()) panel->setActive(false);
+  playSound(XAudio);
+  setShown(drag, true);
+  setShown(gameObject().parent(), false);
 }
 
 }  // namespace game

@@ -19,6 +19,7 @@
 #include "engine/ui/canvas.hpp"
 #include "engine/ui/graphic.hpp"
 #include "engine/ui/selectable.hpp"
+#include "field/building.hpp"
 #include "field/draw_order.hpp"
 #include "field/lattice_steps.hpp"
 
@@ -26,6 +27,7 @@ namespace game {
 namespace {
 
 using pageparts::addButton;
+using pageparts::addNoticePage;
 using pageparts::addPicture;
 using pageparts::addText;
 
@@ -45,14 +47,6 @@ engine::GameObject& addAnswerPage(engine::GameObject& parent, const char* name) 
 void closesPage(engine::Button& button, engine::GameObject& page) {
   engine::GameObject* target = &page;
   button.addAction([target] { target->setActive(false); });
-}
-
-engine::GameObject& addNoticePage(engine::GameObject& parent, const char* name,
-                                  const char* message) {
-  engine::GameObject& page = addAnswerPage(parent, name);
-  addText(page, "message", message, 64, {900, 120}, {0, 90});
-  closesPage(addButton(page, "ok", "확인", {360, 130}, {0, -150}), page);
-  return page;
 }
 
 void buildDisplay(engine::GameObject& window, house& coinHouse) {
@@ -144,6 +138,14 @@ HouseBuilding buildHouseBuilding(engine::GameObject& fieldRoot, engine::Vec3 bas
       body, {(column + row) * -0.9f, (column - row) * 0.9f, (column + row) * 0.9f,
              (column - row) * -0.9f});
   footprint.setTrigger(true);
+  // A player taps the house where it is drawn, roof and walls as much as the base: the tap area
+  // follows the outline the three house pictures share (world units from the base point).
+  // It answers taps only: the footprint above is what edit mode and the ducks meet.
+  auto& drawn = engine::Collider::addPolygon(
+      body, {{0.05f, -0.35f}, {1.75f, 0.6f}, {1.75f, 1.6f}, {1.3f, 2.8f}, {-0.3f, 2.8f},
+             {-1.5f, 2.0f}, {-1.5f, 0.55f}});
+  drawn.setTrigger(true);
+  drawn.setQueryOnly(true);
   keepDucksOut(body);
   return {&body, &pictures};
 }
@@ -176,11 +178,15 @@ HousePanel buildHousePanel(engine::GameObject& pageCanvas, money& coins, double 
   return panel;
 }
 
-void openHousePanel(const HousePanel& panel) {
-  if (!panel.container || !panel.window || !panel.coinHouse) return;
-  if (panel.coinHouse->drag) panel.coinHouse->drag->setActive(false);
-  panel.container->setActive(true);
-  engine::popIn(*panel.window);
+building& linkHouseTap(const HouseBuilding& building, const HousePanel& panel) {
+  auto& tap = building.body->addComponent<game::building>();
+  tap.Building = panel.container;
+  tap.window = panel.window;
+  tap.drag = panel.coinHouse != nullptr ? panel.coinHouse->drag : nullptr;
+  tap.sorting = building.body->child(0);
+  tap.buildingIMG = building.pictures != nullptr ? building.pictures->houseObjectArray[0] : nullptr;
+  tap.clickAudio = &building.body->addComponent<engine::Sound>("click");
+  return tap;
 }
 
 HouseUpEffect& buildHouseUpEffect(const HouseShowParts& parts) {

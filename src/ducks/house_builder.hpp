@@ -11,6 +11,7 @@ class GameObject;
 namespace game {
 
 struct FarmState;
+class building;
 class HouseLevel;
 class HouseUpEffect;
 class house;
@@ -37,8 +38,9 @@ struct HousePanel {
 HousePanel buildHousePanel(engine::GameObject& pageCanvas, money& coins, double startCoins,
                            int startLevel);
 
-// Opens the house panel: the camera drag stops while it is shown.
-void openHousePanel(const HousePanel& panel);
+// A tap on the building opens the panel (through the building's `build`, which the field's
+// dispatcher calls): the cover at once, the window popping in, the camera drag stopped.
+building& linkHouseTap(const HouseBuilding& building, const HousePanel& panel);
 
 struct HouseShowParts {
   engine::GameObject* camera = nullptr;

@@ -1,20 +1,13 @@
 #include "ducks/house_up_effect.hpp"
 
+#include "common/page_show.hpp"
 #include "ducks/house_level.hpp"
 #include "engine/anim/animator.hpp"
 #include "engine/anim/tween.hpp"
-#include "engine/audio/sound.hpp"
 #include "engine/scene/game_object.hpp"
 #include "engine/time/scheduler.hpp"
 
 namespace game {
-namespace {
-
-void setShown(engine::GameObject* object, bool shown) {
-  if (object) object->setActive(shown);
-}
-
-}  // namespace
 
 void HouseUpEffect::houseUpEffect() {
   if (!house) return;
@@ -36,7 +29,7 @@ void HouseUpEffect::effectOn() {
     if (auto* animator = effect->getComponent<engine::Animator>()) animator->setTrigger("trigger");
   }
   if (auto* pictures = house->getComponent<HouseLevel>()) pictures->houseChange();
-  if (effectSound) effectSound->play();
+  playSound(effectSound);
 }
 
 void HouseUpEffect::uiOn() {

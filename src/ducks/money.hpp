@@ -1,5 +1,6 @@
 #pragma once
-// The HUD coin counter. Spenders compare, change moneynum, then call feednumdef.
+// The HUD coin counter. Spenders compare first, then change it through add(), which refreshes
+// the label and keeps the count within its 32-bit range.
 #include <cstdint>
 
 #include "engine/scene/component.hpp"
@@ -17,6 +18,9 @@ class money : public engine::Component {
 
   // Shows moneynum in plain decimal.
   void feednumdef();
+  // Adds (or with a negative change takes away) and refreshes; the counter stops at its
+  // limits instead of wrapping round.
+  void add(std::int64_t change);
 };
 
 }  // namespace game

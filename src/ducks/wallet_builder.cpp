@@ -14,6 +14,17 @@
 namespace game {
 namespace {
 
+// Where the counters stand among the HUD's children.
+constexpr std::size_t kFeedPlace = 1;
+constexpr std::size_t kGemPlace = 2;
+constexpr std::size_t kCoinPlace = 3;
+
+template <class Counter>
+Counter* counterAt(const engine::GameObject* hud, std::size_t place) {
+  const engine::GameObject* holder = hud != nullptr ? hud->child(place) : nullptr;
+  return holder != nullptr ? holder->getComponent<Counter>() : nullptr;
+}
+
 constexpr engine::Vec2 kPillSize{430, 124};
 constexpr float kPillTop = 640;
 constexpr float kFirstPillX = -1020;
@@ -53,9 +64,9 @@ WalletHud buildWalletHud(engine::GameObject& hudRoot, const WalletStart& start) 
   Pill feedPill = addPill(hudRoot, "feeding", "사료", "ui/icon_feed", 2);
   Pill gemPill = addPill(hudRoot, "Gem", "보석", "ui/icon_gem", 1);
   Pill coinPill = addPill(hudRoot, "money", "코인", "ui/icon_coin", 0);
-  feedPill.holder->setSiblingIndex(1);
-  gemPill.holder->setSiblingIndex(2);
-  coinPill.holder->setSiblingIndex(3);
+  feedPill.holder->setSiblingIndex(static_cast<int>(kFeedPlace));
+  gemPill.holder->setSiblingIndex(static_cast<int>(kGemPlace));
+  coinPill.holder->setSiblingIndex(static_cast<int>(kCoinPlace));
 
   hud.feed = &feedPill.holder->addComponent<feeding>();
   hud.feed->itemnumtext = feedPill.number;
@@ -70,6 +81,11 @@ WalletHud buildWalletHud(engine::GameObject& hudRoot, const WalletStart& start) 
   hud.coins->moneynum = start.money;
   hud.coins->feednumdef();
   return hud;
+}
+
+WalletHud walletOf(const engine::GameObject* hudRoot) {
+  return {counterAt<feeding>(hudRoot, kFeedPlace), counterAt<Gem>(hudRoot, kGemPlace),
+          counterAt<money>(hudRoot, kCoinPlace)};
 }
 
 }  // namespace game

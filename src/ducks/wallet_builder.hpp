@@ -1,7 +1,7 @@
 #pragma once
 // The three wallet counters of the heads-up display, each a pill with its icon, its Korean name
-// and its number. They go under the HUD root as its children 1 (feed), 2 (gems) and 3 (coins),
-// where the save keeper looks for them.
+// and its number. They go under the HUD root as its children 1 (feed), 2 (gems) and 3 (coins);
+// `walletOf` is the one place that knows those places, so everyone else asks it.
 #include <cstdint>
 
 namespace engine {
@@ -27,5 +27,8 @@ struct WalletStart {
 };
 
 WalletHud buildWalletHud(engine::GameObject& hudRoot, const WalletStart& start);
+
+// The counters of a HUD built by buildWalletHud; a missing one is null.
+WalletHud walletOf(const engine::GameObject* hudRoot);
 
 }  // namespace game

@@ -1,7 +1,6 @@
 #include "field/building.hpp"
 
-#include "engine/anim/tween.hpp"
-#include "engine/audio/sound.hpp"
+#include "common/page_show.hpp"
 #include "engine/render/sprite_renderer.hpp"
 #include "engine/scene/game_object.hpp"
 #include "field/draw_order.hpp"
@@ -17,9 +16,9 @@ void building::layernum() {
 }
 
 void building::build() {
-  if (drag) drag->setActive(false);
-  if (Building) engine::popIn(*Building);
-  if (clickAudio) clickAudio->play();
+  setShown(drag, false);
+  openPage(Building, window);
+  playSound(clickAudio);
 }
 
 }  // namespace game

@@ -44,7 +44,7 @@ void addPickCapsule(engine::GameObject& root, engine::Vec2 pictureAt, float pict
   const float width = pictureSize * 0.7f;
   const float height = pictureSize * 0.9f;
   const engine::Vec2 centre{pictureAt.x, pictureAt.y - pictureSize * kStandingPivot.y + height / 2};
-  engine::Collider::addCapsule(root, {width, height}, centre).setTrigger(true);
+  engine::Collider::addCapsule(root, {width, height}, centre);
 }
 
 void buildDecoration(engine::GameObject& root, const engine::Prefab& prefab) {

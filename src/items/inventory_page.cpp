@@ -25,7 +25,6 @@ using pageparts::addPictureButton;
 using pageparts::addText;
 
 // Canvas layout (2560 x 1440, origin at the centre).
-constexpr engine::Vec2 kSlotSize{160, 160};
 constexpr float kSlotPitch = 176;
 constexpr int kColumns = 6;
 constexpr engine::Vec2 kPanelSize{1120, 760};
@@ -35,8 +34,10 @@ constexpr engine::Vec2 kQuickBarSize{1120, 210};
 constexpr engine::Vec2 kQuickBarCentre{-60, -600};
 constexpr engine::Vec2 kButtonSize{200, 180};
 constexpr engine::Vec2 kButtonCentre{640, -600};
-constexpr float kCountFont = 34;
-constexpr float kCountLift = -56;  // the count sits in the slot's lower part, under the icon
+// The count sits in the slot's lower part, under the icon and just inside the frame's ring.
+constexpr float kCountFont = 30;
+constexpr engine::Vec2 kCountSize{kSlotSize.x - 2 * kFrameBand, 32};
+constexpr float kCountLift = -kSlotSize.y / 2 + kFrameBand + kCountSize.y / 2;
 
 engine::Sound& addSound(engine::GameObject& holder, const char* clip) {
   return holder.addComponent<engine::Sound>(clip);
@@ -47,7 +48,7 @@ engine::GameObject& addSlotFace(engine::GameObject& parent, std::string name, en
                                 engine::Text*& count) {
   engine::GameObject& face =
       addPictureButton(parent, std::move(name), "ui/slot", kSlotSize, at).gameObject();
-  count = &addText(face, "Texttmp", "x0", kCountFont, {kSlotSize.x, 44}, {0, kCountLift});
+  count = &addText(face, "Texttmp", "x0", kCountFont, kCountSize, {0, kCountLift});
   return face;
 }
 

@@ -6,6 +6,8 @@
 // the scene builder hands the page's slot lists to the dispatcher.
 #include <array>
 
+#include "engine/core/vec.hpp"
+
 namespace engine {
 class Button;
 class GameObject;
@@ -21,6 +23,12 @@ class select;
 class slot;
 class slot1_6;
 class slotselect;
+
+// A slot is kSlotSize across; the chosen one wears the gold frame ("ui/slot_selected"), whose
+// ring covers the outer kFrameBand of it on every side. Whatever the slot must keep readable
+// (its count) stays inside the ring.
+inline constexpr engine::Vec2 kSlotSize{160, 160};
+inline constexpr float kFrameBand = 18;
 
 struct InventoryPage {
   engine::GameObject* panel = nullptr;     // the inventory panel: its children 0..17 are slots

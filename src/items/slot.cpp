@@ -2,7 +2,7 @@
 
 #include <fmt/format.h>
 
-#include "engine/audio/sound.hpp"
+#include "common/page_show.hpp"
 #include "engine/scene/game_object.hpp"
 #include "engine/scene/scene.hpp"
 #include "engine/ui/graphic.hpp"
@@ -13,13 +13,6 @@
 #include "items/slotselect.hpp"
 
 namespace game {
-namespace {
-
-void play(engine::Sound* sound) {
-  if (sound != nullptr) sound->play();
-}
-
-}  // namespace
 
 void slot::awake() {
   if (itemnumtext == nullptr && Texttmp != nullptr) itemnumtext = Texttmp->getComponent<engine::Text>();
@@ -43,7 +36,7 @@ void slot::OnClick() {
 
 void slot::cancelChoice() {
   if (isMirrored() && select != nullptr && select->slotselect != nullptr) select->slotselect->hide();
-  play(minussound);
+  playSound(minussound);
   if (rayCamera != nullptr) rayCamera->setChoice(0, 0);
   if (select != nullptr) select->hide();
   selectbool = false;
@@ -58,13 +51,16 @@ void slot::choose() {
     if (quickFrame != nullptr && slot123456 != nullptr) quickFrame->showOn(slot123456->gameObject());
   }
   selectfalsedef();
-  play(plussound);
+  playSound(plussound);
   if (rayCamera != nullptr) rayCamera->setChoice(playerItem, Ray_Choice);
   if (select != nullptr) select->showOn(gameObject());
   selectbool = true;
 }
 
 void slot::ItemManager() {
+  // A free slot has nothing to give: counting it down would leave a stack of no units that no
+  // later spending ever empties.
+  if (itemOX != 1 || itemNum <= 0) return;
   itemNum -= 1;
   itemnumText();
   slot1_6* quick = mirror();

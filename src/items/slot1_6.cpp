@@ -2,7 +2,7 @@
 
 #include <fmt/format.h>
 
-#include "engine/audio/sound.hpp"
+#include "common/page_show.hpp"
 #include "engine/scene/game_object.hpp"
 #include "engine/scene/scene.hpp"
 #include "engine/ui/graphic.hpp"
@@ -11,13 +11,6 @@
 #include "items/slotselect.hpp"
 
 namespace game {
-namespace {
-
-void play(engine::Sound* sound) {
-  if (sound != nullptr) sound->play();
-}
-
-}  // namespace
 
 void slot1_6::OnClick() {
   if (itemOX != 1) return;
@@ -25,7 +18,7 @@ void slot1_6::OnClick() {
   if (selectbool) {
     if (slotselect != nullptr) slotselect->hide();
     if (inventoryFrame != nullptr) inventoryFrame->hide();
-    play(minussound);
+    playSound(minussound);
     if (rayCamera != nullptr) rayCamera->setChoice(0, 0);
     selectbool = false;
     return;
@@ -36,7 +29,7 @@ void slot1_6::OnClick() {
     if (engine::GameObject* mirrored = slotselect->inven->child(static_cast<std::size_t>(Ray_Choice)))
       inventoryFrame->showOn(*mirrored);
   }
-  play(plussound);
+  playSound(plussound);
   if (rayCamera != nullptr) rayCamera->setChoice(playerItem, Ray_Choice);
   selectbool = true;
 }

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "save/save_key.hpp"
+#include "update/cloud_database.hpp"
 #include "catalog/catalogs.hpp"
 #include "catalog/picture_name.hpp"
 
@@ -21,6 +22,7 @@ GameContent loadGameContent(const std::string& contentDir) {
   content.contentDir = contentDir;
   content.artDir = contentDir + "/art";
   content.saveKey = saveKeyFromSettings(contentDir + "/settings.json");
+  content.cloudDatabaseUrl = cloudDatabaseUrlFromSettings(contentDir + "/settings.json");
 
   // Every catalogue is checked against the others and against the art before any is used.
   catalog::Catalogs all = catalog::loadValidatedCatalogs(contentDir);
@@ -33,6 +35,7 @@ GameContent loadGameContent(const std::string& contentDir) {
   content.medals = std::move(all.medals);
   content.shop = std::move(all.shop);
   content.eggs = std::move(all.eggs);
+  content.guides = std::move(all.guides);
   return content;
 }
 

@@ -9,6 +9,7 @@
 #include "catalog/duck_catalog.hpp"
 #include "catalog/egg_catalog.hpp"
 #include "catalog/farm_start.hpp"
+#include "catalog/guide_catalog.hpp"
 #include "catalog/item_catalog.hpp"
 #include "catalog/medal_catalog.hpp"
 #include "catalog/page_texts.hpp"
@@ -21,6 +22,7 @@ struct GameContent {
   std::string contentDir;
   std::string artDir;
   std::string saveKey;  // never logged
+  std::string cloudDatabaseUrl;  // the version check's database; empty: no check
 
   catalog::PageTexts pages;
   catalog::FarmStart farm;
@@ -31,6 +33,7 @@ struct GameContent {
   catalog::MedalCatalog medals;
   catalog::ShopCatalog shop;
   catalog::EggCatalog eggs;
+  catalog::GuideCatalog guides;
 
   // Whether content/art holds this picture; scenes fall back to plain shapes until it does.
   bool hasPicture(std::string_view name) const;

@@ -43,7 +43,10 @@ void rayCamera::update(float dt) {
   const engine::Touch& touch = *input.touch(0);
   // A touch that began on the user interface belongs to it for its whole life.
   if (input.ownedByUi(touch.fingerId)) return;
-  if (readTap(touch, dt)) dispatchTap(touch.position);
+  const bool tap = readTap(touch, dt);
+  // A gesture that ever had a second finger on the screen (a pinch, a two-finger hold) is no
+  // tap, however far apart its fingers lift.
+  if (tap && input.sequencePeak() == 1) dispatchTap(touch.position);
 }
 
 bool rayCamera::readTap(const engine::Touch& touch, float dt) {
@@ -59,7 +62,7 @@ bool rayCamera::readTap(const engine::Touch& touch, float dt) {
       return false;
     case engine::TouchPhase::Ended:
       // A long press or a drag is not a tap.
-      if (touchTimer >= kTapSeconds) return false;
+      if (taptime::tooLong(touchTimer)) return false;
       touchTimer = 0;
       return true;
   }

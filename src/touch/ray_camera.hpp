@@ -8,6 +8,7 @@
 #include <array>
 #include <cstdint>
 
+#include "common/tap_time.hpp"
 #include "engine/core/vec.hpp"
 #include "engine/scene/component.hpp"
 #include "engine/scene/prefab.hpp"
@@ -33,7 +34,7 @@ class slot1_6;
 class rayCamera : public engine::Component, public InventoryChoice, public ItemAdder {
  public:
   static constexpr std::int32_t kStackCap = 10000;
-  static constexpr float kTapSeconds = 0.1f;
+  static constexpr float kTapSeconds = taptime::kTapSeconds;
   static constexpr float kCameraMoveSeconds = 0.3f;
   static constexpr float kHomeCameraSize = 5.0f;
   // Depths of what the dispatcher puts on the field.
@@ -43,7 +44,7 @@ class rayCamera : public engine::Component, public InventoryChoice, public ItemA
   static constexpr float kCameraDepth = -10.0f;
   static constexpr float kDuckViewShift = 3.0f;  // the camera stops beside a tapped duck
   static constexpr int kWetBottomOrder = 110;
-  static constexpr float kIconLift = 16.0f;       // icon copies sit a little above the slot centre
+  static constexpr float kIconLift = 24.0f;       // icon copies sit above the slot's count
   // Gate values.
   static constexpr std::int32_t kGateOpen = 0;
 

@@ -58,6 +58,9 @@ void rayCamera::attachSlots(std::span<slot* const> slots, std::span<slot1_6* con
 std::int32_t rayCamera::Additem(std::int32_t code, engine::GameObject* icon,
                                 std::int32_t playerItem) {
   if (Len <= 0) return 0;
+  // Codes start at 1; a free slot carries code 0, so a unit of "code 0" would join a slot that
+  // holds nothing and make it look like a stack.
+  if (code < 1) return 0;
   const auto searched = static_cast<std::size_t>(std::min<std::int32_t>(Len, slot::kSlotCount));
 
   // A kind that already has a stack always joins it: never a second stack, never past the cap.

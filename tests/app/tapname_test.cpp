@@ -232,11 +232,12 @@ TEST_F(TapByName, ObjectThatAppearsBeforeItsLineRunsIsFound) {
 }
 
 // The real game from its title screen: start, the tutorial's way to the farm, the welcome page's
-// button, the close button of the inventory a new farm opens with (an open inventory keeps the
-// field's taps), then a duck walking on the field, all by name.
+// button, this build's update notice under it, the close button of the inventory a new farm
+// opens with (an open inventory keeps the field's taps), then a duck walking on the field, all by
+// name.
 TEST_F(TapByName, WalksFromTheTitleScreenToADucksPanelByName) {
   start("wait 3\ntapname startButton\nwait 2\ntapname farmButton\nwait 3\ntapname confirm\n"
-        "wait 1\ntapname close\nwait 1\ntapname duck01\nwait 1");
+        "wait 1\ntapname updateNoticeOk\nwait 1\ntapname close\nwait 1\ntapname duck01\nwait 1");
   game::registerGameScenes(*game_, DUCKISLE_CONTENT_DIR);
   game_->scenes().loadScene(std::string(game::scenename::loading));
   play(1000);

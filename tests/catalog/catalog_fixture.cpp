@@ -189,7 +189,7 @@ json adverts() {
 
 json pages() {
   json doc = json::object();
-  for (const char* key : {"moneyLack", "gemLack", "inventoryFull", "herdFull", "permitFull", "houseFull",
+  for (const char* key : {"moneyLack", "gemLack", "feedLack", "inventoryFull", "herdFull", "permitFull", "houseFull",
                           "islandFull", "islandLockLevel1", "coinReceipt", "newDuck", "secretDuck", "goToBook",
                           "collectionReceived", "firstGuide", "quitQuestion", "updateQuestion", "updateNotice",
                           "startText", "loadingText"}) {

@@ -31,6 +31,9 @@ DuckFarmFixture::DuckFarmFixture() {
   hud_ = &engine::createWidget(canvas(), "duckUI", {2560, 1440});
   wallet_ = game::buildWalletHud(*hud_, {0, 0, 0});
   panel_ = game::buildHousePanel(canvas(), *wallet_.coins, 0, 0);
+  const game::HouseBuilding building =
+      game::buildHouseBuilding(scene().createObject("field"), {0, -3, 0}, farm_);
+  houseTap_ = &game::linkHouseTap(building, panel_);
   collection_ = &scene().createObject("chickobjlist");
   links_->coinObj = panel_.coinHouse;
   links_->growthBurst = &scene().createObject("growthBurst");

@@ -1,6 +1,7 @@
 #pragma once
-// A small farm for duck tests: the wallet, the coin house with its panel, a field duck
-// collection and duck templates made from kinds the test describes.
+// A small farm for duck tests: the wallet, the coin house building with its panel (opened by
+// the building's tap, as the field's dispatcher does), a field duck collection and duck
+// templates made from kinds the test describes.
 #include <memory>
 #include <string>
 
@@ -12,6 +13,8 @@
 #include "ducks/wallet_builder.hpp"
 #include "engine/engine.hpp"
 #include "catalog/duck_catalog.hpp"
+#include "common/farm_state.hpp"
+#include "field/building.hpp"
 #include "support/engine_fixture.hpp"
 
 namespace duckstest {
@@ -35,6 +38,9 @@ class DuckFarmFixture : public testsupport::EngineFixture {
   game::money& coins() { return *wallet_.coins; }
   game::house& coinHouse() { return *panel_.coinHouse; }
   const game::HousePanel& housePanel() const { return panel_; }
+  game::building& houseTap() { return *houseTap_; }
+  // What a tap on the house building does.
+  void openHouse() { houseTap_->build(); }
   std::shared_ptr<game::DuckSceneLinks> links() { return links_; }
 
  private:
@@ -42,6 +48,8 @@ class DuckFarmFixture : public testsupport::EngineFixture {
   engine::GameObject* collection_ = nullptr;
   game::WalletHud wallet_;
   game::HousePanel panel_;
+  game::FarmState farm_;
+  game::building* houseTap_ = nullptr;
   std::shared_ptr<game::DuckSceneLinks> links_ = std::make_shared<game::DuckSceneLinks>();
 };
 

@@ -1,5 +1,6 @@
 // The wallet, coin house, duck and egg records: what is written, what comes back after a
 // restart, the coins earned while away and what each kind of damaged file costs.
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -11,6 +12,7 @@
 #include "ducks/feeding.hpp"
 #include "ducks/gem.hpp"
 #include "ducks/money.hpp"
+#include "ducks/wallet_builder.hpp"
 #include "eggs/egg_prefab.hpp"
 #include "items/item.hpp"
 #include "items/item_catalogue_list.hpp"
@@ -120,9 +122,9 @@ class DuckHouseRecordsTest : public DuckFarmFixture {
   bool lastHouseLoad_ = false;
 };
 
-game::money& coinsOf(engine::GameObject& hud) { return *hud.child(3)->getComponent<game::money>(); }
-game::Gem& gemsOf(engine::GameObject& hud) { return *hud.child(2)->getComponent<game::Gem>(); }
-game::feeding& feedOf(engine::GameObject& hud) { return *hud.child(1)->getComponent<game::feeding>(); }
+game::money& coinsOf(engine::GameObject& hud) { return *game::walletOf(&hud).coins; }
+game::Gem& gemsOf(engine::GameObject& hud) { return *game::walletOf(&hud).gems; }
+game::feeding& feedOf(engine::GameObject& hud) { return *game::walletOf(&hud).feed; }
 
 TEST_F(DuckHouseRecordsTest, WalletIsWrittenAsOneRecordAndComesBackWithItsLabels) {
   coinsOf(hud()).moneynum = 1200;
@@ -149,6 +151,43 @@ TEST_F(DuckHouseRecordsTest, MissingWalletFileKeepsTheCountersAndTheirLabels) {
   EXPECT_EQ(coinsOf(hud()).moneynum, 77);
   EXPECT_EQ(coinsOf(hud()).itemnumtext->text(), "scene");
 }
+
+struct WalletFileCase {
+  const char* name;
+  const char* text;
+  bool taken;
+  friend void PrintTo(const WalletFileCase& c, std::ostream* out) { *out << c.name; }
+};
+
+class WalletFileTest : public DuckHouseRecordsTest, public ::testing::WithParamInterface<WalletFileCase> {};
+
+TEST_P(WalletFileTest, AWalletValueTheCountersCannotHoldIsRefusedLikeOneThatDoesNotParse) {
+  const WalletFileCase& c = GetParam();
+  coinsOf(hud()).moneynum = 77;
+  coinsOf(hud()).feednumdef();
+  gemsOf(hud()).gemnum = 8;
+  feedOf(hud()).feednum = 9;
+  ASSERT_TRUE(store().writeText(savefile::duckUIdata, c.text));
+  EXPECT_EQ(keeper_->duckUIload().ok(), c.taken);
+  if (c.taken) return;
+  // Nothing of a refused file is applied: the wallet the scene had stays whole.
+  EXPECT_EQ(coinsOf(hud()).moneynum, 77);
+  EXPECT_EQ(coinsOf(hud()).itemnumtext->text(), "77");
+  EXPECT_EQ(gemsOf(hud()).gemnum, 8);
+  EXPECT_EQ(feedOf(hud()).feednum, 9);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Values, WalletFileTest,
+    ::testing::Values(
+        WalletFileCase{"plain", R"({"money":5,"gem":6,"feed":7})", true},
+        WalletFileCase{"theTopOfTheRange", R"({"money":2147483647,"gem":0,"feed":0})", true},
+        WalletFileCase{"negativeCoins", R"({"money":-2147482659,"gem":6,"feed":7})", false},
+        WalletFileCase{"negativeGems", R"({"money":5,"gem":-1,"feed":7})", false},
+        WalletFileCase{"negativeFeed", R"({"money":5,"gem":6,"feed":-3})", false},
+        WalletFileCase{"beyond32Bits", R"({"money":2147483648,"gem":6,"feed":7})", false},
+        WalletFileCase{"notANumber", R"({"money":"lots","gem":6,"feed":7})", false}),
+    [](const ::testing::TestParamInfo<WalletFileCase>& row) { return std::string(row.param.name); });
 
 struct AwayCase {
   int code;
@@ -308,6 +347,51 @@ TEST_P(DuckRestoreLookTest, RestoredLevelAndKeptChickSwitchChooseTheLook) {
 INSTANTIATE_TEST_SUITE_P(Looks, DuckRestoreLookTest,
                          ::testing::Values(LookCase{5, false, true}, LookCase{5, true, false},
                                            LookCase{3, false, false}, LookCase{4, false, true}));
+
+TEST_F(DuckHouseRecordsTest, AGrownDuckComingBackIsNoGrowthAndPlaysNoBurst) {
+  savedDuck(1, {0, 0, 0}, 50, 7);
+  auto* burst = links()->growthBurst->getComponent<engine::Animator>();
+  burst->resetTrigger("trigger");
+  saveAll();
+  loadDucksAndHouse(0);
+  ASSERT_EQ(members().size(), 1u);
+  EXPECT_TRUE(members()[0]->getComponent<game::duck>()->parts[2]->activeSelf());
+  EXPECT_FALSE(burst->isTriggerSet("trigger"));
+}
+
+struct ProgressCase {
+  const char* name;
+  int savedLevel;
+  int savedExp;
+  int levelBack;
+  int expBack;  // the kinds of this fixture need 3 points a level
+  friend void PrintTo(const ProgressCase& c, std::ostream* out) { *out << c.name; }
+};
+
+class DuckProgressClampTest : public DuckHouseRecordsTest,
+                              public ::testing::WithParamInterface<ProgressCase> {};
+
+TEST_P(DuckProgressClampTest, ALevelOrExperienceTheKindCannotHaveComesBackWithinItsRange) {
+  const ProgressCase& c = GetParam();
+  ASSERT_TRUE(store().writeText(
+      savefile::chickdata,
+      fmt::format(R"([{{"duckcode":1,"ducklevel":{},"nowexp":{},"fullfeed":10.0,"chickOX":false}}])",
+                  c.savedLevel, c.savedExp)));
+  ASSERT_TRUE(store().writeSingle(savefile::chicknum, "chickNum", 1));
+  loadDucksAndHouse(0);
+  ASSERT_EQ(members().size(), 1u);
+  const auto* record = members()[0]->getComponent<duckCondition>();
+  EXPECT_EQ(record->duckLevel, c.levelBack);
+  EXPECT_EQ(record->nowexp, c.expBack);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Saved, DuckProgressClampTest,
+    ::testing::Values(ProgressCase{"inRange", 6, 2, 6, 2}, ProgressCase{"experiencePastItsTarget", 2, 5, 2, 2},
+                      ProgressCase{"negativeExperience", 2, -4, 2, 0}, ProgressCase{"levelZero", 0, 1, 1, 1},
+                      ProgressCase{"levelAboveTheCeiling", 99, 1, 15, 1},
+                      ProgressCase{"negativeLevel", -3, 0, 1, 0}),
+    [](const ::testing::TestParamInfo<ProgressCase>& row) { return std::string(row.param.name); });
 
 struct DamageCase {
   const char* name;

@@ -52,7 +52,7 @@ TEST_F(DuckProductionTest, CoinsPilePastTheCapWhileTheDisplayStopsAtIt) {
   coinHouse().coin = 990;
   fixedSteps(500);  // ten seconds at ten coins a second
   EXPECT_NEAR(coinHouse().coin, 1090.0, 1e-3);
-  game::openHousePanel(housePanel());
+  openHouse();
   frame();
   EXPECT_EQ(coinHouse().coinText->text(), "1000");
 }

@@ -17,7 +17,7 @@ using game::house;
 class HouseTest : public DuckFarmFixture {
  protected:
   void openPanel() {
-    game::openHousePanel(housePanel());
+    openHouse();
     frame();
   }
   const std::string& shown() const { return housePanel().coinHouse->coinText->text(); }
@@ -60,6 +60,31 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(CollectionCase{1234.56, 0, "1000", 1000}, CollectionCase{999.7, 0, "999", 999},
                       CollectionCase{0.0, 0, "0", 0}, CollectionCase{1999.99, 1, "1999", 1999},
                       CollectionCase{31000.0, 7, "30000", 30000}, CollectionCase{-12.0, 0, "0", 0}));
+
+TEST_F(HouseTest, CollectingAtTheTopOfTheCoinRangeKeepsTheTopInsteadOfWrapping) {
+  coins().moneynum = 2147483637;
+  coinHouse().coin = 1000;
+  openPanel();
+  housePanel().collect->getComponent<engine::Button>()->click();
+  EXPECT_EQ(coins().moneynum, 2147483647);
+  EXPECT_EQ(coins().itemnumtext->text(), "2147483647");
+  EXPECT_EQ(coinHouse().coinPageText->text(), "x1000");
+}
+
+TEST_F(HouseTest, ATapOnTheBuildingShowsTheCoverAtOnceAndPopsOnlyTheWindow) {
+  openHouse();
+  // From the first frame the cover lies over the whole screen at full size, so no tap beside
+  // the growing window reaches the field behind it.
+  EXPECT_TRUE(housePanel().container->activeInHierarchy());
+  EXPECT_EQ(housePanel().container->localScale().x, 1.0f);
+  EXPECT_EQ(housePanel().container->localScale().y, 1.0f);
+  frame();
+  EXPECT_LT(housePanel().window->localScale().x, 1.0f) << "the window pops in";
+  advance(0.3f);
+  EXPECT_FLOAT_EQ(housePanel().window->localScale().x, 1.0f);
+  ASSERT_FALSE(soundsPlayed().empty());
+  EXPECT_EQ(soundsPlayed().back(), "click");
+}
 
 TEST_F(HouseTest, GaugeFollowsTheUncappedCoinsAndSaturatesAtTheCap) {
   coinHouse().coin = 640.5;
@@ -128,11 +153,13 @@ TEST_P(HouseAcceptTest, AcceptingPaysThePriceShownOrRefuses) {
   const AcceptCase& c = GetParam();
   coinHouse().nowlevel = c.nowlevel;
   coins().moneynum = c.moneyBefore;
+  coins().feednumdef();
   coinHouse().upgradebutton();
 
   housePanel().accept->getComponent<engine::Button>()->click();
 
   EXPECT_EQ(coins().moneynum, c.moneyAfter);
+  EXPECT_EQ(coins().itemnumtext->text(), std::to_string(c.moneyAfter)) << "the coin counter's label";
   EXPECT_EQ(coinHouse().nowlevel, c.levelAfter);
   EXPECT_EQ(coinHouse().moneylack->activeSelf(), c.lackShown);
   EXPECT_EQ(coinHouse().full->activeSelf(), c.fullShown);
@@ -149,7 +176,8 @@ INSTANTIATE_TEST_SUITE_P(Prices, HouseAcceptTest,
 TEST_F(HouseTest, CloseControlHidesThePanelAfterAMomentAndGivesTheDragBack) {
   engine::GameObject& drag = scene().createObject("drag");
   coinHouse().drag = &drag;
-  game::openHousePanel(housePanel());
+  houseTap().drag = &drag;
+  openHouse();
   EXPECT_FALSE(drag.activeSelf());
   housePanel().close->getComponent<engine::Button>()->click();
   EXPECT_TRUE(housePanel().container->activeSelf());

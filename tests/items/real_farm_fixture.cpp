@@ -8,6 +8,7 @@
 #include "items/slot.hpp"
 #include "scenes/farm_scene/farm_scene_builder.hpp"
 #include "touch/ray_camera.hpp"
+#include "update/new_update_alert.hpp"
 
 namespace farmtest {
 
@@ -19,6 +20,9 @@ const std::shared_ptr<const game::GameContent>& sharedContent() {
 
 RealFarmFixture::RealFarmFixture() {
   engine::setLogEcho(false);
+  // This build's update notice has its own tests; here it counts as seen, so it covers nothing.
+  if (!game().settings().hasKey(game::setting::isUpdate))
+    game().settings().setInt(game::setting::isUpdate, game::setting::kUpdateNoticeShown);
   engine::Scene& scene = game().makeActiveScene("SampleScene");
   farm_ = &game::buildFarmScene(scene, sharedContent());
   frame();

@@ -106,6 +106,35 @@ TEST(TriggerTest, EveryPairIsReportedOnceInBodyCreationOrder) {
             (Lines{"Exit 1>2", "Stay 1>3", "Stay 1>4", "Stay 3>1", "Exit 3>2", "Stay 3>4"}));
 }
 
+TEST(TriggerTest, AQueryOnlyShapeIsFoundByAPointButOverlapsNothing) {
+  // A tap area (2) lies over a sensor (1), a plain body (3) and a moving dynamic body (4): it is
+  // what a point finds, yet no pair with it is ever reported and nothing is pushed by it.
+  PhysicsWorld world;
+  int tapOwner = 0;
+  const BodyId sensor = world.createBody(nullptr, {0, 0}, 0, false);
+  world.addShape(sensor, asSensor(circle(1)));
+  const BodyId tapArea = world.createBody(&tapOwner, {0, 0}, 0, false);
+  ShapeDef area = asSensor(box({3, 3}));
+  area.queryOnly = true;
+  world.addShape(tapArea, area);
+  const BodyId plain = world.createBody(nullptr, {0, 0.5f}, 0, false);
+  world.addShape(plain, box({0.5f, 0.5f}));
+  const BodyId moving = world.createBody(nullptr, {0.5f, -0.5f}, 0, true);
+  world.addShape(moving, circle(0.3f));
+
+  EXPECT_EQ(stepAndDescribe(world), (Lines{"Enter 1>3", "Enter 1>4"}));
+  world.setTransform(moving, {-0.5f, -0.5f}, 0);
+  EXPECT_EQ(stepAndDescribe(world), (Lines{"Stay 1>3", "Stay 1>4"}));
+  world.setTransform(sensor, {1.2f, 0}, 0);  // still inside the tap area, away from the others
+  EXPECT_EQ(stepAndDescribe(world), (Lines{"Stay 1>3", "Exit 1>4"}));
+
+  std::vector<engine::physics::RayHit> hits;
+  world.overlapPointAll({1.4f, 1.4f}, hits);
+  ASSERT_EQ(hits.size(), 1u);
+  EXPECT_EQ(hits[0].body, tapArea);
+  EXPECT_EQ(hits[0].user, &tapOwner);
+}
+
 TEST(TriggerTest, DestroyingEitherSideEndsItsOverlapsOnTheNextStep) {
   PhysicsWorld world;
   int ownerA = 0, ownerB = 0, ownerC = 0;

@@ -29,7 +29,7 @@ SavedSet richFarm() {
   game::chickdata grown;
   grown.duckcode = 3;
   grown.ducklevel = 5;
-  grown.nowexp = 7;
+  grown.nowexp = 2;  // within the kind's three points a level
   grown.chickpos = {1.5f, -2.0f, 0.0f};
   grown.fullfeed = 1800.0f;
   set.ducks.push_back(grown);

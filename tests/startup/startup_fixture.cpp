@@ -4,6 +4,7 @@
 
 #include "scenes/farm_scene/farm_scene_builder.hpp"
 #include "scenes/game_scenes.hpp"
+#include "update/new_update_alert.hpp"
 
 namespace startuptest {
 
@@ -54,6 +55,12 @@ void StartupFixture::restartGame() {
 }
 
 game::FarmScene& StartupFixture::buildFarm() {
+  // A farm built straight into a scene is there to be played: this build's update notice (which
+  // has tests of its own) counts as seen unless the test stored something else, so it neither
+  // covers the field nor holds the camera still.
+  if (!settings().hasKey(game::setting::isUpdate)) {
+    settings().setInt(game::setting::isUpdate, game::setting::kUpdateNoticeShown);
+  }
   engine::Scene& farmScene = game().makeActiveScene("SampleScene");
   return game::buildFarmScene(farmScene, sharedContent());
 }

@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "ducks/duck.hpp"
 #include "ducks/duck_condition.hpp"
@@ -151,6 +152,7 @@ TEST_P(FeedingTest, OnePressOfTheFeedControl) {
   condition.maxexp = c.maxexp;
   condition.duckeat = c.duckeat;
   feed->feednum = c.feedHeld;
+  feed->feednumdef();
   open();
   pressFeed();
 
@@ -159,6 +161,7 @@ TEST_P(FeedingTest, OnePressOfTheFeedControl) {
   EXPECT_EQ(condition.nowexp, c.expAfter);
   EXPECT_EQ(shown().ducklevel, c.levelAfter);
   EXPECT_EQ(feed->feednum, c.feedAfter);
+  EXPECT_EQ(text(feed->itemnumtext), std::to_string(c.feedAfter)) << "the feed counter's label";
   EXPECT_EQ(text(shown().ducklevel_t), std::to_string(c.levelAfter));
   EXPECT_EQ(walker().parts[2]->activeSelf(), c.grown);
   EXPECT_EQ(walker().parts[0]->activeSelf(), !c.grown);
@@ -177,7 +180,45 @@ INSTANTIATE_TEST_SUITE_P(
         FeedCase{"level 3 to 4 grows the chick", 1000, 0, 3, 2, 3, 10, 3, 166, 4, 0, 7, true},
         FeedCase{"level 1 to 2 stays a chick", 1000, 0, 1, 2, 3, 10, 3, 166, 2, 0, 7, false},
         FeedCase{"level 15 takes feed, gives no experience", 1000, 0, 15, 1, 3, 10, 3, 166, 15, 1, 7, false},
-        FeedCase{"too little feed does nothing", 1000, 500, 1, 0, 3, 2, 3, 500, 1, 0, 2, false}));
+        FeedCase{"too little feed does nothing", 1000, 500, 1, 0, 3, 2, 3, 500, 1, 0, 2, false},
+        FeedCase{"feed for exactly one portion is enough", 1000, 0, 1, 0, 3, 3, 3, 166, 1, 1, 0, false},
+        FeedCase{"experience already past its target levels", 1000, 0, 2, 5, 3, 10, 3, 166, 3, 0, 7, false},
+        FeedCase{"experience past its target at level 3 grows", 1000, 0, 3, 4, 3, 10, 3, 166, 4, 0, 7, true}));
+
+TEST_F(DuckPanelTest, TooLittleFeedSaysSoWithTheDeniedSoundAndTakesNothing) {
+  condition.duckeat = 3;
+  condition.fullfeed = 500;
+  feed->feednum = 2;
+  feed->feednumdef();
+  open();
+  pressFeed();
+  advance(0.3f);
+  ASSERT_NE(panel.feedLack, nullptr);
+  EXPECT_TRUE(panel.feedLack->activeInHierarchy());
+  EXPECT_EQ(text(panel.feedLack->child(0)->getComponent<engine::Text>()), kFeedLackText);
+  EXPECT_EQ(soundCount("denied"), 1);
+  EXPECT_EQ(soundCount("feed"), 0);
+  EXPECT_EQ(feed->feednum, 2);
+  EXPECT_EQ(text(feed->itemnumtext), "2");
+  EXPECT_EQ(condition.nowexp, 0);
+  // Its control puts it away, and with feed enough the next press feeds.
+  tapWidget(*panel.feedLack->child(1));
+  EXPECT_FALSE(panel.feedLack->activeSelf());
+  feed->feednum = 3;
+  pressFeed();
+  EXPECT_EQ(feed->feednum, 0);
+  EXPECT_EQ(soundCount("feed"), 1);
+}
+
+TEST_F(DuckPanelTest, TheCrossInThePanelsCornerClosesItAndTheDuckWandersAgain) {
+  tapWorld(kDuckTapPoint);
+  ASSERT_TRUE(panel.container->activeSelf());
+  ASSERT_NE(panel.closeButton, nullptr);
+  tapWidget(panel.closeButton->gameObject());
+  advance(0.1f);
+  EXPECT_FALSE(panel.container->activeSelf());
+  EXPECT_FALSE(walker().touchOX);
+}
 
 TEST_F(DuckPanelTest, AFullFeedingFillsTheGaugeToItsMaximum) {
   condition.feed = 1000;
@@ -267,6 +308,79 @@ TEST_F(DuckPanelTest, SellingAsksFirstThenPaysExactlyThePriceAndRemovesTheDuck) 
   EXPECT_FALSE(panel.sellpage->activeSelf());
   EXPECT_FALSE(sold);
   EXPECT_EQ(childCount(duckparent), 0);
+}
+
+// What the player does on the sale page after the sale question is up, each a frame of 1/60 s
+// apart unless it waits.
+struct SaleCase {
+  const char* name;
+  std::vector<const char*> steps;  // "accept", "cancel", "wait N" (milliseconds), "remove duck"
+  int coinsAfter;
+  int ducksAfter;
+  int saleSounds;                  // the button sound of the completed sale
+  friend void PrintTo(const SaleCase& c, std::ostream* out) { *out << c.name; }
+};
+
+class SaleTest : public DuckPanelTest, public ::testing::WithParamInterface<SaleCase> {};
+
+TEST_P(SaleTest, AnAcceptedSalePaysOnceForADuckStillOnTheField) {
+  const SaleCase c = GetParam();
+  condition.duckprice = 120;
+  coins->moneynum = 1000;
+  coins->feednumdef();
+  open();
+  tapWidget(panel.sellButton->gameObject());
+  const int clicksBefore = soundCount("click");
+  for (const std::string step : c.steps) {
+    if (step == "accept") tapWidget(panel.sellAccept->gameObject());
+    else if (step == "cancel") tapWidget(panel.sellCancel->gameObject());
+    else if (step == "remove duck") scene().destroy(condition.gameObject());
+    else advance(std::stof(step.substr(5)) / 1000.0f);
+  }
+  advance(0.3f);
+  EXPECT_EQ(coins->moneynum, c.coinsAfter);
+  EXPECT_EQ(text(coins->itemnumtext), std::to_string(c.coinsAfter)) << "the coin counter's label";
+  EXPECT_EQ(childCount(duckparent), c.ducksAfter);
+  EXPECT_EQ(soundCount("click") - clicksBefore, c.saleSounds);
+  EXPECT_FALSE(panel.sellpage->activeSelf());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Sales, SaleTest,
+    ::testing::Values(
+        SaleCase{"one accept", {"accept"}, 1120, 0, 1},
+        SaleCase{"two accepts 33 ms apart", {"accept", "wait 33", "accept"}, 1120, 0, 1},
+        SaleCase{"accept twice at once", {"accept", "accept"}, 1120, 0, 1},
+        SaleCase{"cancel after the accept is too late", {"accept", "wait 50", "cancel"}, 1120, 0, 1},
+        SaleCase{"a duck gone before the sale completes pays nothing", {"accept", "remove duck"}, 1000, 0, 1}));
+
+TEST_F(DuckPanelTest, ASaleAfterAnEarlierOneStartsAfresh) {
+  condition.duckprice = 100;
+  coins->moneynum = 0;
+  open();
+  tapWidget(panel.sellButton->gameObject());
+  tapWidget(panel.sellAccept->gameObject());
+  advance(0.2f);
+  ASSERT_EQ(coins->moneynum, 100);
+  game::duckCondition& next = duckAt(1, {3, 0, -1.5f});
+  next.duckprice = 250;
+  next.walker->touchOX = true;
+  next.duckinfo();
+  tapWidget(panel.sellButton->gameObject());
+  tapWidget(panel.sellAccept->gameObject());
+  advance(0.2f);
+  EXPECT_EQ(coins->moneynum, 350);
+}
+
+TEST_F(DuckPanelTest, SellingAtTheTopOfTheCoinRangeKeepsTheTop) {
+  condition.duckprice = 500;
+  coins->moneynum = 2147483637;
+  open();
+  tapWidget(panel.sellButton->gameObject());
+  tapWidget(panel.sellAccept->gameObject());
+  advance(0.2f);
+  EXPECT_EQ(coins->moneynum, 2147483647);
+  EXPECT_EQ(text(coins->itemnumtext), "2147483647");
 }
 
 TEST_F(DuckPanelTest, CancellingTheSaleKeepsTheDuckAndTheCoins) {

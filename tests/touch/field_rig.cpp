@@ -41,7 +41,10 @@ FieldRig::FieldRig() : duckKinds(loadDuckKinds()), links(std::make_shared<game::
   engine::GameObject& wallet = scene().createObject("wallet");
   feed = &wallet.addComponent<game::feeding>();
   coins = &wallet.addComponent<game::money>();
-  panel = game::buildDuckPanelPage(*pages, feed, coins);
+  // The counters' labels, as the player reads them on the heads-up display.
+  feed->itemnumtext = &engine::createWidget(canvas(), "feedLabel", {200, 60}).addComponent<engine::Text>("0");
+  coins->itemnumtext = &engine::createWidget(canvas(), "coinLabel", {200, 60}).addComponent<engine::Text>("0");
+  panel = game::buildDuckPanelPage(*pages, feed, coins, kFeedLackText);
   game::linkDuckPanel(panel, *links);
   placeable = engine::makePrefab("placed", "item", buildPlaced);
   wetGround = engine::makePrefab("wetbottom", "wetbottom", buildWet);

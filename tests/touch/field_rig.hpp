@@ -67,6 +67,9 @@ class RecordingTarget : public engine::Component,
   }
 };
 
+// What the rig's duck panel says when the feed runs short.
+inline constexpr const char* kFeedLackText = "사료가 부족해요!";
+
 class FieldRig : public InventoryRig {
  protected:
   FieldRig();

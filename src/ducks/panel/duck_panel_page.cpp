@@ -103,6 +103,23 @@ void addControls(DuckPanelPage& page, duckfeedslider& shown) {
   shown.composeControl = &page.composeButton->gameObject();
 }
 
+// The cross in the panel's corner closes it the way a tap beside it does, so a new player who
+// has not found the backdrop is not stuck.
+void addCloseControl(DuckPanelPage& page) {
+  const engine::Vec2 corner{kPanelSize.x / 2 - 70, kPanelSize.y / 2 - 70};
+  page.closeButton = &pageparts::addPictureButton(*page.panel, "close", "ui/close", {120, 120}, corner);
+  background* closer = page.closer;
+  page.closeButton->addAction([closer] { closer->InvokeClickX(); });
+}
+
+void addFeedLack(DuckPanelPage& page, duckfeedslider& shown, std::string_view message) {
+  engine::GameObject& notice =
+      pageparts::addNoticePage(*page.panel, "feedLack", message, {1000, 560}, {0, 0});
+  shown.feedLack = &notice;
+  shown.deniedSound = &page.panel->addComponent<engine::Sound>("denied");
+  page.feedLack = &notice;
+}
+
 void addSellPage(DuckPanelPage& page, duckfeedslider& shown) {
   engine::GameObject& sellpage = addStretched(*page.container, "sellpage");
   pageparts::addCover(sellpage, "cover");
@@ -113,8 +130,7 @@ void addSellPage(DuckPanelPage& page, duckfeedslider& shown) {
   page.sellAccept = &addButton(card.gameObject(), "accept", "판매", kButtonSize, {-200, -150});
   page.sellCancel = &addButton(card.gameObject(), "cancel", "취소", kButtonSize, {200, -150});
   page.sellAccept->addAction([&shown] { shown.invokeSellButton(); });
-  engine::GameObject* question = &sellpage;
-  page.sellCancel->addAction([question] { question->setActive(false); });
+  page.sellCancel->addAction([&shown] { shown.cancelSell(); });
   sellpage.setActive(false);
   page.sellpage = &sellpage;
   shown.sellpage = &sellpage;
@@ -122,7 +138,8 @@ void addSellPage(DuckPanelPage& page, duckfeedslider& shown) {
 
 }  // namespace
 
-DuckPanelPage buildDuckPanelPage(engine::GameObject& pages, feeding* feedUI, money* coins) {
+DuckPanelPage buildDuckPanelPage(engine::GameObject& pages, feeding* feedUI, money* coins,
+                                 std::string_view feedLackText) {
   DuckPanelPage page;
   page.container = &addStretched(pages, "duckUIparent");
 
@@ -147,6 +164,8 @@ DuckPanelPage buildDuckPanelPage(engine::GameObject& pages, feeding* feedUI, mon
   addNumbers(page, shown);
   addGauges(page, shown);
   addControls(page, shown);
+  addCloseControl(page);
+  addFeedLack(page, shown, feedLackText);
   addSellPage(page, shown);
 
   page.container->setActive(false);

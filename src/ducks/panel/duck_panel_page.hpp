@@ -4,6 +4,7 @@
 // stays in view on the left) and the sale question above both. The container holds all three;
 // the shown duck fills the panel and tints its four coloured parts and the backdrop.
 #include <array>
+#include <string_view>
 
 namespace engine {
 class Button;
@@ -32,9 +33,13 @@ struct DuckPanelPage {
   engine::Button* composeButton = nullptr;
   engine::Button* sellAccept = nullptr;
   engine::Button* sellCancel = nullptr;
+  engine::Button* closeButton = nullptr;    // the cross in the panel's corner
+  engine::GameObject* feedLack = nullptr;   // the notice when the feed runs short
 };
 
-DuckPanelPage buildDuckPanelPage(engine::GameObject& pages, feeding* feedUI, money* coins);
+// The feed-lack notice reads `feedLackText` (the farm takes it from its page texts).
+DuckPanelPage buildDuckPanelPage(engine::GameObject& pages, feeding* feedUI, money* coins,
+                                 std::string_view feedLackText);
 
 // What every duck copy needs to know of the page.
 void linkDuckPanel(const DuckPanelPage& page, DuckSceneLinks& links);

@@ -4,13 +4,14 @@
 
 #include <fmt/format.h>
 
+#include "common/page_show.hpp"
 #include "ducks/duck.hpp"
+#include "ducks/duck_levels.hpp"
 #include "ducks/duck_condition.hpp"
 #include "ducks/feeding.hpp"
 #include "ducks/money.hpp"
 #include "ducks/panel/compose_ports.hpp"
 #include "ducks/panel/food_time_text.hpp"
-#include "engine/audio/sound.hpp"
 #include "engine/scene/game_object.hpp"
 #include "engine/scene/scene.hpp"
 #include "engine/time/scheduler.hpp"
@@ -23,10 +24,6 @@ namespace {
 constexpr const char* kSellQuestion = "{0}를 판매할까요?";
 // The panel's third element carries the colour the sale page takes.
 constexpr std::size_t kColourElement = 2;
-
-void play(engine::Sound* sound) {
-  if (sound != nullptr) sound->play();
-}
 
 void setText(engine::Text* text, const std::string& value) {
   if (text != nullptr) text->setText(value);
@@ -44,6 +41,8 @@ duckCondition* duckfeedslider::shownCondition() const {
 void duckfeedslider::showDuck(const DuckPanelCard& card) {
   duck.reset(card.duck);
   clockShown_ = false;
+  saleUnderway_ = false;
+  setShown(feedLack, false);
   value2 = card.fullfeed;
   maxfeed = card.feed;
   if (duckfeedSlider != nullptr) duckfeedSlider->maxValue = static_cast<float>(card.feed);
@@ -87,29 +86,34 @@ void duckfeedslider::expsliderdef() {
 // ---- feeding and levels -----------------------------------------------------------------------
 
 void duckfeedslider::feedButton() {
-  if (feedUI == nullptr || feedUI->feednum < duckeat) return;  // too little feed: nothing at all
   duckCondition* condition = shownCondition();
-  if (condition == nullptr) return;
-  play(feedsound);
+  if (feedUI == nullptr || condition == nullptr) return;
+  if (feedUI->feednum < duckeat) {
+    // Too little feed: nothing is taken, and the player hears and reads why.
+    playSound(deniedSound);
+    openPage(nullptr, feedLack);
+    return;
+  }
+  playSound(feedsound);
   const std::int32_t added = portion();
   // A full duck still eats: the feed goes, the food time stays at the capacity.
   condition->fullfeed = std::min(condition->fullfeed + static_cast<float>(added),
                                  static_cast<float>(maxfeed));
   if (duckfeedSlider != nullptr) duckfeedSlider->setValue(duckfeedSlider->value() + static_cast<float>(added));
-  feedUI->feednum -= duckeat;
-  feedUI->feednumdef();
+  feedUI->add(-static_cast<std::int64_t>(duckeat));
   condition->happyduck();
   value2 = std::clamp(value2 + static_cast<float>(added), 0.0f, static_cast<float>(maxfeed));
   expLv();
 }
 
 void duckfeedslider::expLv() {
-  if (ducklevel == kTopLevel) return;
+  if (ducklevel >= ducklevel::kTop) return;
   duckCondition* condition = shownCondition();
   nowexp += 1;
   if (expSlider != nullptr) expSlider->setValue(expSlider->value() + 1);
   if (condition != nullptr) condition->nowexp = nowexp;
-  if (nowexp != expmax) return;
+  // "At least": a duck brought back with a fuller gauge than its kind's still levels.
+  if (nowexp < expmax) return;
 
   nowexp = 0;
   if (expSlider != nullptr) expSlider->setValue(0);
@@ -119,7 +123,7 @@ void duckfeedslider::expLv() {
   condition->nowexp = 0;
   condition->duckLevel = ducklevel;
   // Level 4 is where a chick grows up (unless the potion keeps it small); that closes the panel.
-  if (ducklevel == kGrownLevel && condition->walker != nullptr) condition->walker->changeduck();
+  if (ducklevel == ducklevel::kGrown && condition->walker != nullptr) condition->walker->changeduck();
 }
 
 // ---- the food clock ---------------------------------------------------------------------------
@@ -147,36 +151,45 @@ void duckfeedslider::writeClock() {
 // ---- selling ----------------------------------------------------------------------------------
 
 void duckfeedslider::ducksellpage() {
-  play(sound1);
+  playSound(sound1);
   if (sellPicture != nullptr) {
     if (engine::GameObject* element = gameObject().child(kColourElement)) {
       if (auto* graphic = element->getComponent<engine::Graphic>()) sellPicture->color = graphic->color;
     }
   }
   setText(sellQuestion, fmt::format(kSellQuestion, duckname));
-  if (sellpage != nullptr) sellpage->setActive(true);
+  setShown(sellpage, true);
 }
 
 void duckfeedslider::invokeSellButton() {
+  // The accept counts once: a second tap before the sale completes would pay twice.
+  if (saleUnderway_) return;
+  saleUnderway_ = true;
   engine::invoke(*this, kSellDelay, &duckfeedslider::ducksellbutton);
 }
 
+void duckfeedslider::cancelSell() {
+  if (saleUnderway_) return;
+  setShown(sellpage, false);
+}
+
 void duckfeedslider::ducksellbutton() {
-  play(sound1);
-  if (moneyobject != nullptr) {
-    moneyobject->moneynum += duckprice;  // the full price, whatever the level
-    moneyobject->feednumdef();
-  }
-  if (engine::GameObject* container = gameObject().parent()) container->setActive(false);
-  if (sellpage != nullptr) sellpage->setActive(false);
-  if (engine::GameObject* sold = duck.get()) scene().destroy(*sold);
+  saleUnderway_ = false;
+  engine::GameObject* sold = duck.get();
+  // Only a duck still on the field is paid for.
+  const bool onField = sold != nullptr && !sold->isDestroyed();
+  playSound(sound1);
+  if (onField && moneyobject != nullptr) moneyobject->add(duckprice);  // the full price, whatever the level
+  setShown(gameObject().parent(), false);
+  setShown(sellpage, false);
+  if (onField) scene().destroy(*sold);
   duck.reset();
 }
 
 // ---- composing --------------------------------------------------------------------------------
 
 void duckfeedslider::composebutton() {
-  play(sound1);
+  playSound(sound1);
   if (composeDirect != nullptr) {
     if (auto* panel = composeDirect->getComponent<ComposePanelPort>())
       panel->takeMainDuck(duckcode, duckposition, duck.get());
@@ -185,8 +198,8 @@ void duckfeedslider::composebutton() {
     if (auto* candidates = duckcollection->getComponent<ComposeCandidatesPort>())
       candidates->buildCandidates(duckmynum);
   }
-  if (engine::GameObject* container = gameObject().parent()) container->setActive(false);
-  if (composescroll != nullptr) composescroll->setActive(true);
+  setShown(gameObject().parent(), false);
+  setShown(composescroll, true);
 }
 
 }  // namespace game

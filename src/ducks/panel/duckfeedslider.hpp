@@ -29,8 +29,6 @@ class money;
 
 class duckfeedslider : public engine::Component, public DuckPanelPort {
  public:
-  static constexpr std::int32_t kTopLevel = 15;
-  static constexpr std::int32_t kGrownLevel = 4;
   static constexpr std::int32_t kPortionsPerCapacity = 6;
   static constexpr float kSellDelay = 0.1f;
 
@@ -70,6 +68,8 @@ class duckfeedslider : public engine::Component, public DuckPanelPort {
   engine::Text* sellQuestion = nullptr;        // the question on the sale page
   engine::Image* sellPicture = nullptr;        // the sale page's face, tinted like the panel
   engine::GameObject* composeControl = nullptr;  // hidden while composing is not wired
+  engine::GameObject* feedLack = nullptr;      // the short notice when the feed runs short
+  engine::Sound* deniedSound = nullptr;        // played with it
 
   void Textdef(engine::Text* text, std::int32_t n);
   void Textdef2();
@@ -79,6 +79,10 @@ class duckfeedslider : public engine::Component, public DuckPanelPort {
   void ducksellpage();
   void invokeSellButton();
   void ducksellbutton();
+  // The sale page's cancel control; a sale already accepted goes through all the same.
+  void cancelSell();
+  // An accepted sale waits for its short delay; the sale page takes no more taps meanwhile.
+  bool saleUnderway() const { return saleUnderway_; }
   void composebutton();
   void timedef(float dt);
 
@@ -98,6 +102,7 @@ class duckfeedslider : public engine::Component, public DuckPanelPort {
 
   FoodClock shownClock_;
   bool clockShown_ = false;
+  bool saleUnderway_ = false;
 };
 
 }  // namespace game

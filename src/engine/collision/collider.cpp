@@ -75,6 +75,12 @@ void Collider::setDynamic(bool on) {
   if (body_) scene().physics().world().setDynamic(body_, on);
 }
 
+void Collider::setQueryOnly(bool on) {
+  if (queryOnly == on) return;
+  queryOnly = on;
+  refresh();
+}
+
 void Collider::refresh() {
   if (!body_) return;
   destroyBody();
@@ -116,6 +122,7 @@ void Collider::createBody() {
 
   physics::ShapeDef def;
   def.sensor = isTrigger;
+  def.queryOnly = queryOnly;
   def.layer = std::clamp(o.layer(), 0, 31);
   def.offset = frame.map(offset);
   const float sx = std::fabs(scale.x), sy = std::fabs(scale.y);

@@ -39,9 +39,14 @@ class Collider : public Component {
   bool isTrigger = false;
   // Moving objects that must notice overlaps at once (an object held in edit mode).
   bool dynamic = false;
+  // Found by point and ray queries (a tap lands on it) but never overlapping or blocking
+  // anything: no trigger calls, no contacts. An area where a building answers taps, say, that
+  // must not count as the building's footprint.
+  bool queryOnly = false;
 
   void setTrigger(bool trigger);
   void setDynamic(bool on);
+  void setQueryOnly(bool on);
   void refresh();  // rebuild the body from the settings above
 
   void awake() override;

@@ -74,7 +74,7 @@ void PhysicsScene::bodyCreated(Collider& collider) {
   const std::uint32_t id = collider.bodyId();
   if (byBody_.size() <= id) byBody_.resize(id + 1, nullptr);
   byBody_[id] = &collider;
-  collider.bodyIsSensor_ = collider.isTrigger;
+  collider.bodyIsSensor_ = collider.isTrigger && !collider.queryOnly;
   if (collider.bodyIsSensor_) {
     ++sensorBodies_;
     reserveForSensors();

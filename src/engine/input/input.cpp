@@ -171,6 +171,7 @@ void Input::beginFrame(const std::vector<InputEvent>& events, float dt) {
     touches_.push_back(t);
   }
   if (!touches_.empty()) lastPointer_ = touches_.front().position;
+  sequencePeak_ = touches_.empty() ? 0 : std::max(sequencePeak_, touchCount());
 }
 
 }  // namespace engine

@@ -43,6 +43,11 @@ class Input {
   bool pointerUp() const;     // ended or cancelled this frame
   Vec2 pointerPosition() const;  // last known position, also after the lift
 
+  // The most touches listed at once since the screen was last free of them, this frame's
+  // included: a gesture that ever had two fingers down reads 2 or more until every finger has
+  // lifted and a frame has gone by without any. (0 while nothing touches the screen.)
+  int sequencePeak() const { return sequencePeak_; }
+
   // Android's back key.
   bool backKeyDown() const { return backDown_; }
   bool backKeyHeld() const { return backHeld_; }
@@ -77,6 +82,7 @@ class Input {
 
   std::vector<Finger> fingers_;
   std::vector<Touch> touches_;
+  int sequencePeak_ = 0;
   Vec2 lastPointer_{};
   bool backDown_ = false, backHeld_ = false;
   bool pinchActive_ = false, pinchThisFrame_ = false;

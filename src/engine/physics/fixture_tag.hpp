@@ -12,16 +12,24 @@ namespace engine::physics {
 struct FixtureTag {
   std::uint32_t shapeOrder = 0;  // position of the shape among its body's shapes
   int layer = 0;                 // 0..31
+  bool queryOnly = false;        // answers point and ray queries, takes part in no overlap
 };
 
 inline std::uintptr_t packFixtureTag(FixtureTag tag) {
-  return (static_cast<std::uintptr_t>(tag.shapeOrder) << 5) |
+  return (static_cast<std::uintptr_t>(tag.shapeOrder) << 6) |
+         (static_cast<std::uintptr_t>(tag.queryOnly ? 1 : 0) << 5) |
          static_cast<std::uintptr_t>(tag.layer);
 }
 
 inline FixtureTag fixtureTagOf(b2Fixture& fixture) {
   const std::uintptr_t packed = fixture.GetUserData().pointer;
-  return FixtureTag{static_cast<std::uint32_t>(packed >> 5), static_cast<int>(packed & 31u)};
+  return FixtureTag{static_cast<std::uint32_t>(packed >> 6), static_cast<int>(packed & 31u),
+                    ((packed >> 5) & 1u) != 0};
+}
+
+// A sensor shape that looks for overlaps (a query-only shape never does).
+inline bool seeksOverlaps(b2Fixture& fixture) {
+  return fixture.IsSensor() && !fixtureTagOf(fixture).queryOnly;
 }
 
 inline BodyId bodyIdOf(b2Fixture& fixture) {

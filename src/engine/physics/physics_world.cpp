@@ -107,7 +107,7 @@ struct PhysicsWorld::Impl {
         continue;
       }
       for (b2Fixture* fixture = body->GetFixtureList(); fixture; fixture = fixture->GetNext()) {
-        if (fixture->IsSensor()) query.run(world, *fixture, id);
+        if (seeksOverlaps(*fixture)) query.run(world, *fixture, id);
       }
     }
   }
@@ -119,7 +119,7 @@ struct PhysicsWorld::Impl {
       if (motion.still(other)) triggers.addOverlap(id, other);
     });
     for (b2Fixture* fixture = body.GetFixtureList(); fixture; fixture = fixture->GetNext()) {
-      if (fixture->IsSensor()) query.runAgainst(*fixture, id, movedBodies);
+      if (seeksOverlaps(*fixture)) query.runAgainst(*fixture, id, movedBodies);
     }
   }
 };
@@ -158,13 +158,14 @@ void PhysicsWorld::destroyBody(BodyId body) {
 bool PhysicsWorld::addShape(BodyId body, const ShapeDef& shape) {
   BodyRecord* record = impl_->live(body);
   if (record == nullptr) return false;
-  if (!ShapeFactory::attach(*record->body, shape, FixtureTag{record->shapeCount, shape.layer})) {
+  if (!ShapeFactory::attach(*record->body, shape,
+                            FixtureTag{record->shapeCount, shape.layer, shape.queryOnly})) {
     return false;
   }
   ++record->shapeCount;
   impl_->placementsChanged = true;
   impl_->motion.markChanged(body);
-  if (shape.sensor) impl_->countSensorShape(*record);
+  if (shape.sensor && !shape.queryOnly) impl_->countSensorShape(*record);
   return true;
 }
 

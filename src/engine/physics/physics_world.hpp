@@ -29,6 +29,7 @@ struct ShapeDef {
   float angleDegrees = 0;        // rotation of the outline
   std::vector<Vec2> points;      // polygon outline, 3 to 8 points, local frame
   bool sensor = false;           // sensors report overlaps and never block anything
+  bool queryOnly = false;        // found by point and ray queries only: no overlaps, no blocking
   int layer = 0;                 // 0..31
 };
 

@@ -33,6 +33,7 @@ void SensorQuery::runAgainst(b2Fixture& sensor, BodyId sensorBody, const std::ve
 
 bool SensorQuery::ReportFixture(b2Fixture* fixture) {
   if (fixture->GetBody() == sensor_->GetBody()) return true;  // a body never triggers itself
+  if (fixtureTagOf(*fixture).queryOnly) return true;          // a tap area overlaps nothing
   const BodyId otherBody = bodyIdOf(*fixture);
   if (overlaps(*fixture, otherBody)) tracker_.addOverlap(sensorBody_, otherBody);
   return true;

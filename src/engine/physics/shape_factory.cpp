@@ -66,7 +66,8 @@ bool ShapeFactory::attach(b2Body& body, const ShapeDef& shape, FixtureTag tag) {
   b2FixtureDef base;
   base.density = 1.0f;
   base.friction = 0.0f;
-  base.isSensor = shape.sensor;
+  base.isSensor = shape.sensor || shape.queryOnly;
+  if (shape.queryOnly) base.filter.maskBits = 0;  // never in contact with anything
   base.userData.pointer = packFixtureTag(tag);
   switch (shape.kind) {
     case ShapeKind::Circle: return attachCircle(body, shape, base);

@@ -8,12 +8,9 @@
 #include "save/cycle/stored_settings.hpp"
 
 namespace game {
-namespace {
-constexpr std::int32_t kNewFarmMedalCount = 2;
-}
 
 void FirstStart::awake() {
-  if (farm != nullptr) farm->medalcount = kNewFarmMedalCount;
+  if (farm != nullptr) farm->medalcount = FarmState::kNewFarmMedalCount;
 }
 
 void FirstStart::start() { firstGuideOn(); }

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "common/farm_state.hpp"
 #include "engine/core/log.hpp"
 #include "engine/loop/game.hpp"
 #include "engine/scene/game_object.hpp"
@@ -15,7 +16,6 @@
 namespace game {
 namespace {
 
-constexpr std::int32_t kNewFarmMedalCount = 2;
 constexpr std::string_view kSaveTimeKey = "J_savetime";
 
 void removeChildren(engine::GameObject* parent) {
@@ -57,7 +57,7 @@ void jsonsave::start() {
 void jsonsave::startNewFarm() {
   // A brand-new farm: the scene as built is the starting farm, and nothing is read.
   game().settings().setInt(setting::firstStart, 1);
-  if (farm != nullptr) farm->medalcount = kNewFarmMedalCount;
+  if (farm != nullptr) farm->medalcount = FarmState::kNewFarmMedalCount;
   farmReady_ = true;
   // Written at once, so that a farm killed before its first pause still has its starting ducks
   // at the next launch (the load pass clears the scene's own and finds nothing to restore).

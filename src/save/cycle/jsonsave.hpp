@@ -70,7 +70,7 @@ class jsonsave : public engine::Component {
   engine::GameObject* houseobj = nullptr;       // the coin house
   engine::GameObject* housebody = nullptr;      // the house building on the field
   engine::GameObject* boxobjlist = nullptr;     // the storage box on the field
-  engine::GameObject* duckUIobj = nullptr;      // heads-up display; children 1-3 the counters
+  engine::GameObject* duckUIobj = nullptr;      // heads-up display; its counters are found through walletOf
   engine::GameObject* buttonfolder = nullptr;   // duck collection page
   engine::GameObject* cafeFolder = nullptr;     // café collection page
   engine::GameObject* medallist1 = nullptr;

@@ -12,6 +12,7 @@
 #include "ducks/gem.hpp"
 #include "ducks/house.hpp"
 #include "ducks/money.hpp"
+#include "ducks/wallet_builder.hpp"
 #include "engine/core/log.hpp"
 #include "engine/scene/game_object.hpp"
 #include "engine/scene/prefab.hpp"
@@ -28,25 +29,14 @@
 namespace game {
 namespace {
 
-// The heads-up display keeps its counters at fixed places.
-constexpr std::size_t kFeedCounter = 1;
-constexpr std::size_t kGemCounter = 2;
-constexpr std::size_t kCoinCounter = 3;
-
 constexpr const char* kDuckTag = "duck";
 
 template <class Counter>
-Counter* counterAt(const engine::GameObject* hud, std::size_t index) {
-  const engine::GameObject* holder = hud ? hud->child(index) : nullptr;
-  return holder ? holder->getComponent<Counter>() : nullptr;
-}
-
-template <class Counter>
-Counter& requireCounter(const engine::GameObject* hud, std::size_t index) {
-  Counter* counter = counterAt<Counter>(hud, index);
+Counter& requireCounter(Counter* counter) {
   if (!counter) throw SaveLoadError("a wallet counter is missing from the heads-up display");
   return *counter;
 }
+
 
 house* houseOf(const engine::GameObject* holder) {
   return holder ? holder->getComponent<house>() : nullptr;
@@ -83,9 +73,10 @@ bool isStaying(const engine::GameObject& member) { return !member.isDestroyed();
 }  // namespace
 
 bool jsonsave::duckUIsave() {
-  auto* feed = counterAt<feeding>(duckUIobj, kFeedCounter);
-  auto* gems = counterAt<Gem>(duckUIobj, kGemCounter);
-  auto* coins = counterAt<money>(duckUIobj, kCoinCounter);
+  const WalletHud hud = walletOf(duckUIobj);
+  const feeding* feed = hud.feed;
+  const Gem* gems = hud.gems;
+  const money* coins = hud.coins;
   // Without its counters the scene has no wallet to save; the file keeps the last one.
   if (!feed || !gems || !coins) return true;
   duckUIdata record;
@@ -107,9 +98,10 @@ LoadOutcome jsonsave::duckUIload() {
                                                       checked::wallet(wallet.feed, "feed");
                                                     }),
                              record);
-    auto& coins = requireCounter<money>(duckUIobj, kCoinCounter);
-    auto& gems = requireCounter<Gem>(duckUIobj, kGemCounter);
-    auto& feed = requireCounter<feeding>(duckUIobj, kFeedCounter);
+    const WalletHud hud = walletOf(duckUIobj);
+    auto& coins = requireCounter(hud.coins);
+    auto& gems = requireCounter(hud.gems);
+    auto& feed = requireCounter(hud.feed);
     coins.moneynum = record.money;
     coins.feednumdef();
     gems.gemnum = record.gem;

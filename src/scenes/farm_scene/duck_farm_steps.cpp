@@ -60,18 +60,13 @@ void buildWallet(FarmScene& farm) {
 
 void buildHouse(FarmScene& farm) {
   const catalog::FarmStart& start = farm.content->farm;
-  auto* coins = farm.duckUIobj->child(3)->getComponent<money>();
+  money* coins = walletOf(farm.duckUIobj).coins;
   const HouseBuilding building =
       buildHouseBuilding(*farm.field, cellPoint(start.buildings.house), *farm.state);
   const HousePanel panel = buildHousePanel(*farm.pageCanvas, *coins, start.houseCoin, start.houseLevel);
   buildHouseUpEffect({&farm.camera->gameObject(), building.body, farm.field, farm.duckUIobj,
                       farm.coverCanvas});
-  // A tap on the building opens the panel.
-  auto& tap = building.body->addComponent<game::building>();
-  tap.Building = panel.container;
-  tap.sorting = building.body->child(0);
-  tap.buildingIMG = building.pictures->houseObjectArray[0];
-  tap.clickAudio = &building.body->addComponent<engine::Sound>("click");
+  linkHouseTap(building, panel);
   farm.saveKeeper->houseobj = panel.window;
   farm.saveKeeper->housebody = building.body;
 }

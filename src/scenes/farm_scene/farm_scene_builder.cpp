@@ -8,7 +8,9 @@
 #include "scenes/farm_scene/farm_scene_holder.hpp"
 #include "scenes/farm_scene/farm_scenery.hpp"
 #include "scenes/farm_scene/first_guide_page.hpp"
+#include "scenes/farm_scene/guide_book_hud.hpp"
 #include "scenes/farm_scene/inventory_farm_steps.hpp"
+#include "scenes/farm_scene/presentation_farm_steps.hpp"
 #include "scenes/farm_scene/quit_page.hpp"
 #include "scenes/farm_scene/save_keeper.hpp"
 #include "scenes/farm_scene/shop_farm_steps.hpp"
@@ -31,6 +33,9 @@ std::span<const FarmBuildStep> farmBuildSteps() {
       &buildInventory,
       &buildDuckPanel,
       &buildEditMode,
+      &buildClouds,
+      &buildGuideBookHud,
+      &buildVersionCheck,
       &buildShop,
       &buildEggs,
       &buildStartingInventory,

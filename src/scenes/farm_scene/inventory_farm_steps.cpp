@@ -8,6 +8,7 @@
 #include "ducks/money.hpp"
 #include "ducks/panel/duck_panel_page.hpp"
 #include "ducks/panel/duckfeedslider.hpp"
+#include "ducks/wallet_builder.hpp"
 #include "engine/audio/sound.hpp"
 #include "engine/scene/game_object.hpp"
 #include "engine/scene/scene.hpp"
@@ -28,16 +29,6 @@
 
 namespace game {
 namespace {
-
-// The heads-up display keeps its wallet counters at fixed places.
-constexpr std::size_t kFeedCounter = 1;
-constexpr std::size_t kCoinCounter = 3;
-
-template <class Counter>
-Counter* counterAt(const engine::GameObject* hud, std::size_t index) {
-  const engine::GameObject* holder = hud != nullptr ? hud->child(index) : nullptr;
-  return holder != nullptr ? holder->getComponent<Counter>() : nullptr;
-}
 
 rayCamera& buildDispatcher(FarmScene& farm) {
   engine::GameObject& cameraObject = farm.camera->gameObject();
@@ -88,18 +79,8 @@ void addStartingInventory(rayCamera& dispatcher, const engine::GameObject& itemd
 // Ducks laid out before the panel existed (the starting farm) take it now; every later copy
 // reads it from the catalogue's links.
 void wireLaidOutDucks(const engine::GameObject& collection, const DuckSceneLinks& links) {
-  for (engine::GameObject* member : collection.children()) {
-    auto* condition = member->getComponent<duckCondition>();
-    if (condition == nullptr) continue;
-    condition->duckUI = links.duckUI;
-    condition->duckUIparent = links.duckUIparent;
-    condition->color = links.color;
-    condition->color2 = links.color2;
-    condition->color3 = links.color3;
-    condition->color4 = links.color4;
-    condition->background = links.background;
-    condition->ducksprite = links.ducksprite;
-  }
+  for (engine::GameObject* member : collection.children())
+    if (auto* condition = member->getComponent<duckCondition>()) linkDuck(*condition, links);
 }
 
 }  // namespace
@@ -140,9 +121,9 @@ void buildStartingInventory(FarmScene& farm) {
 }
 
 void buildDuckPanel(FarmScene& farm) {
-  const DuckPanelPage page =
-      buildDuckPanelPage(*farm.pageCanvas, counterAt<feeding>(farm.duckUIobj, kFeedCounter),
-                         counterAt<money>(farm.duckUIobj, kCoinCounter));
+  const WalletHud wallet = walletOf(farm.duckUIobj);
+  const DuckPanelPage page = buildDuckPanelPage(*farm.pageCanvas, wallet.feed, wallet.coins,
+                                                farm.content->pages.feedLack);
   page.slider->duckcollection = farm.chickobjlist;
   auto* catalogue = farm.chickdatalist->getComponent<DuckCatalogue>();
   if (catalogue == nullptr) return;

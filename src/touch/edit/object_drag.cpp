@@ -233,6 +233,8 @@ void objectDrag::rayHit(engine::GameObject& hit) {
   if (dragUI != nullptr) setShown(dragUI->child(kNoticeChild), false);
   placeHoldControls();
   setShown(slotUI, false);
+  // The selection frame comes back as it was: shown only while a quick slot is chosen.
+  if (!dragbool) selectionShown_ = slotSelect != nullptr && slotSelect->activeSelf();
   setShown(slotSelect, false);
   setShown(drag, false);
   dragbool = true;
@@ -286,7 +288,7 @@ void objectDrag::letGo() {
   raybool = true;
   setShown(dragUI, false);
   setShown(endbutton, true);
-  setShown(slotSelect, true);
+  setShown(slotSelect, selectionShown_);
   if (engine::GameObject* held = obj.get()) {
     if (auto* footprint = held->getComponent<dragcollision>()) footprint->setMoving(false);
     setPickCollidersEnabled(*held, true);

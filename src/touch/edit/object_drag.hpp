@@ -124,6 +124,7 @@ class objectDrag : public engine::Component, public EditModeEntry {
   double lastLatchTime_ = 0;
   bool editing_ = false;
   bool outlineFirstOnly_ = false;
+  bool selectionShown_ = false;
 };
 
 }  // namespace game

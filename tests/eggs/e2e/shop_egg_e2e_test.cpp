@@ -1,7 +1,8 @@
-// The real game binary on the offscreen video driver (frames of 0.05 s, so that the minute an egg
+// The real game binary on the offscreen video driver (frames of 0.09 s, so that the minute an egg
 // takes passes quickly while a tap still lasts one short frame): a player opens the shop, buys two eggs
 // from the egg tab, puts one down, watches its bubble count, waits for it, hatches it and meets
-// the new kind. Taps are window pixels of a 1280 x 720 window, as read off the screenshots.
+// the new kind. Every tap names its object; the window is small, since the pictures are only
+// kept for looking at.
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
@@ -9,6 +10,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -60,7 +62,7 @@ int playScript(const Workspace& space, const std::string& name, const std::strin
   writeAll(space.file(name + ".script"), script);
   const std::string logFile = space.file(name + ".log").string();
   std::vector<std::string> args = {DUCKISLE_GAME_BINARY, "--data-dir", space.data().string(), "--frame-dt",
-                                   "0.05", "--seed", "3", "--start-scene", "SampleScene", "--script",
+                                   "0.09", "--seed", "3", "--window", "640x360", "--start-scene", "SampleScene", "--script",
                                    space.file(name + ".script").string()};
   std::vector<char*> argv;
   for (auto& a : args) argv.push_back(a.data());
@@ -100,50 +102,54 @@ nlohmann::json savedJson(const fs::path& file) {
   return text ? nlohmann::json::parse(*text) : nlohmann::json();
 }
 
-// The first launch makes the farm and greets the player ("확인"); then it quits.
-constexpr const char* kFirstLaunch = "wait 1.0\ntap 640 510\nwait 0.5\nquit\n";
-
-constexpr const char* kShopAndHatch = R"(wait 1.0
-# close the inventory panel
-tap 1195 175
+// The first launch makes the farm, confirms this build's update notice and quits.
+constexpr const char* kFirstLaunch = R"(wait 1.0
+tapname updateNoticeOk
 wait 0.5
-# the shop building
-tap 875 380
+quit
+)";
+
+// The grass of lattice cell (5, 7), in world units, is where the egg goes down.
+constexpr const char* kShopAndHatch = R"(wait 1.0
+# put the inventory away, then the shop building
+tapname Inven_director
+wait 0.5
+tapname shopBuilding
 wait 0.5
 screenshot {DIR}/tab1.png
-tap 650 78
+tapname tab2
 wait 0.4
 screenshot {DIR}/tab2.png
-tap 825 78
+tapname tab3
 wait 0.4
 screenshot {DIR}/tab3.png
-tap 1000 78
+tapname tab4
 wait 0.4
 screenshot {DIR}/tab4.png
 # the basic eggs, the normal egg, one more, buy with coins
-tap 430 415
+tapname basicEggButton
 wait 0.4
 screenshot {DIR}/basic_eggs.png
-tap 200 327
+tapname shopEntry3
 wait 0.4
-tap 780 410
+tapname plus
 wait 0.3
 screenshot {DIR}/purchase.png
-tap 640 515
+tapname purchase
 wait 0.4
 # close the shop, choose the eggs on the quick bar, put one down on the grass
-tap 1175 73
+tapname close
 wait 0.5
-tap 390 660
+tapname slot1_6_0
 wait 0.3
-tap 330 420
+tapworld 3.089 -8.110
 wait 0.5
-tap 330 390
+tapname egg3
 wait 0.3
 screenshot {DIR}/bubble.png
 wait 61
 screenshot {DIR}/ready.png
-tap 330 390
+tapname egg3
 wait 2.3
 screenshot {DIR}/new_kind.png
 quit
@@ -159,6 +165,12 @@ TEST(ShopAndEggsEndToEnd, ABoughtEggIsPutDownHatchesAndItsKindIsAnnounced) {
   for (std::size_t at = script.find("{DIR}"); at != std::string::npos; at = script.find("{DIR}"))
     script.replace(at, 5, space.file("").string());
   ASSERT_EQ(playScript(space, "second", script), 0) << readAll(space.file("second.log"));
+  // Keep the pictures of this run where they can be looked at, when asked to.
+  if (const char* keep = std::getenv("DUCKISLE_KEEP_SHOTS")) {
+    for (const auto& shot : fs::directory_iterator(space.file("")))
+      if (shot.path().extension() == ".png") fs::copy_file(shot.path(), fs::path(keep) / shot.path().filename(),
+                                                           fs::copy_options::overwrite_existing);
+  }
 
   EXPECT_EQ(savedJson(space.data() / "duckUIdata.json")["money"], 20000 - 2 * 800);
   // Three ducks of the starting farm and the one that hatched; no egg left on the field.
@@ -171,7 +183,7 @@ TEST(ShopAndEggsEndToEnd, ABoughtEggIsPutDownHatchesAndItsKindIsAnnounced) {
   for (const char* shot : {"tab1.png", "tab2.png", "tab3.png", "tab4.png", "basic_eggs.png", "purchase.png",
                            "bubble.png", "ready.png", "new_kind.png"}) {
     ASSERT_TRUE(fs::exists(space.file(shot))) << shot;
-    EXPECT_GT(fs::file_size(space.file(shot)), 10000u) << shot;
+    EXPECT_GT(fs::file_size(space.file(shot)), 5000u) << shot;
   }
 }
 

@@ -176,7 +176,8 @@ TEST(EndToEnd, AFirstLaunchPlaysThroughAndTheNextOneRestoresTheFarm) {
   EXPECT_THAT(first.log, ::testing::Not(::testing::Contains("dataOn")));
 
   const auto prefs = nlohmann::json::parse(readAll(space.data() / "prefs.json"));
-  EXPECT_EQ(prefs, nlohmann::json::parse(R"({"firstStart":1,"isTutorial":2})"));
+  // The first farm start also showed this build's update notice, once.
+  EXPECT_EQ(prefs, nlohmann::json::parse(R"({"firstStart":1,"isTutorial":2,"isUpdate":80})"));
   const std::int64_t firstSave = savedMoment(space.data());
   EXPECT_GE(firstSave, before - 1);
   EXPECT_LE(firstSave, after + 1);
@@ -196,7 +197,7 @@ TEST(EndToEnd, AFirstLaunchPlaysThroughAndTheNextOneRestoresTheFarm) {
   auto ducks = nlohmann::json::parse(*duckText);
   ASSERT_FALSE(ducks.empty()) << "a new farm has its starting ducks";
   ducks[0]["ducklevel"] = 7;
-  ducks[0]["nowexp"] = 3;
+  ducks[0]["nowexp"] = 2;  // a gauge one short of the kind's three points
   writeAll(duckFile, *gameCipher().JsonEncrypt(ducks.dump()));
 
   const fs::path inventoryFile = space.data() / "invendata.json";
@@ -233,7 +234,7 @@ TEST(EndToEnd, AFirstLaunchPlaysThroughAndTheNextOneRestoresTheFarm) {
   ASSERT_TRUE(restoredInventory.has_value());
   EXPECT_EQ(nlohmann::json::parse(*restoredInventory), inventory);
   EXPECT_EQ(nlohmann::json::parse(readAll(space.data() / "prefs.json")),
-            nlohmann::json::parse(R"({"firstStart":1,"isTutorial":2})"));
+            nlohmann::json::parse(R"({"firstStart":1,"isTutorial":2,"isUpdate":80})"));
 }
 
 }  // namespace
