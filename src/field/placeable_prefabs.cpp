@@ -39,12 +39,15 @@ dragcollision& addFootprintState(engine::GameObject& root, engine::Collider& foo
   return state;
 }
 
-// The capsule over a standing picture, for picking the object up.
+// The capsule over a standing picture, for picking the object up where it is drawn. It only
+// answers taps: it never overlaps anything, so only footprints meet each other.
 void addPickCapsule(engine::GameObject& root, engine::Vec2 pictureAt, float pictureSize) {
   const float width = pictureSize * 0.7f;
-  const float height = pictureSize * 0.9f;
-  const engine::Vec2 centre{pictureAt.x, pictureAt.y - pictureSize * kStandingPivot.y + height / 2};
-  engine::Collider::addCapsule(root, {width, height}, centre);
+  const float bottom = pictureAt.y - pictureSize * kStandingPivot.y;
+  const float top = pictureAt.y + pictureSize * (1 - kStandingPivot.y) - pictureSize * 0.1f;
+  auto& capsule = engine::Collider::addCapsule(root, {width, top - bottom},
+                                               {pictureAt.x, (bottom + top) / 2});
+  capsule.setQueryOnly(true);
 }
 
 void buildDecoration(engine::GameObject& root, const engine::Prefab& prefab) {

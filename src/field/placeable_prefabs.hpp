@@ -5,9 +5,9 @@
 // kind's tiles from there, one column per tile along a row, one row per tile along a column.
 //
 // Every template has: child 0, a marker at the footprint's middle (a big item's draw order is
-// read there); child 1, the picture; on the root a pick capsule over the picture and the
-// footprint collider (a polygon for big items, a circle for the others), both triggers, and the
-// `dragcollision` that edit mode reads.
+// read there); child 1, the picture; on the root a pick capsule over the picture (it only answers
+// taps and overlaps nothing), the footprint collider (a trigger: a polygon for big items, a
+// circle for the others) and the `dragcollision` that edit mode reads.
 #include <vector>
 
 #include "catalog/item_catalog.hpp"

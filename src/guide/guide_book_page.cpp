@@ -58,6 +58,10 @@ engine::Button& addCard(engine::GameObject& parent, const catalog::Guide& guide,
   engine::GameObject& reward = engine::createWidget(card, "reward", {380, 70}, {0, -150});
   pageparts::addPicture(reward, "icon", currencyIcon(guide), {60, 60}, {-110, 0}).raycastTarget = false;
   pageparts::addText(reward, "amount", rewardAmountLine(guide), 40, {260, 60}, {40, 0});
+  engine::GameObject& taken =
+      pageparts::addPicture(card, "taken", "ui/check", {96, 96}, {150, 140}).gameObject();
+  taken.getComponent<engine::Image>()->raycastTarget = false;
+  taken.setActive(false);
   return button;
 }
 
@@ -190,6 +194,7 @@ GuideBookParts buildGuideBook(engine::GameObject& pageCanvas, const catalog::Gui
     ui.XAudio = &closeSound;
     ui.rewardAudio = &rewardSound;
     ui.rewardKey = guideRewardKey(static_cast<int>(i + 1));
+    ui.indexMark = book.indexButtons[i]->gameObject().findChild("taken");
 
     for (std::size_t p = 0; p < content.pages.size(); ++p) {
       engine::Button* cross = nullptr;

@@ -27,7 +27,11 @@ std::int32_t plus(std::int32_t have, std::int32_t more) {
 }  // namespace
 
 void guideUI::awake() {
-  if (!rewardKey.empty() && game().settings().getInt(rewardKey) == kPaid) rewardcheck = true;
+  if (rewardTaken()) rewardcheck = true;
+}
+
+bool guideUI::rewardTaken() const {
+  return rewardcheck || (!rewardKey.empty() && game().settings().getInt(rewardKey) == kPaid);
 }
 
 void guideUI::start() { nownum = 0; }
@@ -58,6 +62,7 @@ void guideUI::rewardmoney() {
   }
   show(rewardtext, true);
   show(takenMark, true);
+  show(indexMark, true);
   if (rewardAudio != nullptr) rewardAudio->play();
 }
 
@@ -69,6 +74,7 @@ void guideUI::rewardGem() {
   }
   show(rewardtext, true);
   show(takenMark, true);
+  show(indexMark, true);
   if (rewardAudio != nullptr) rewardAudio->play();
 }
 

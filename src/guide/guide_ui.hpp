@@ -32,6 +32,7 @@ class guideUI : public engine::Component {
 
   // Our own wiring.
   engine::GameObject* takenMark = nullptr;    // on the last page: the reward is already taken
+  engine::GameObject* indexMark = nullptr;    // on the guide's card in the index: the same
   engine::Sound* rewardAudio = nullptr;
   std::string rewardKey;                      // the stored setting that remembers the payment
 
@@ -46,6 +47,8 @@ class guideUI : public engine::Component {
   engine::GameObject* page(std::int32_t index) const;
   // The last page came into view: the mark shows when the reward is already taken.
   void lastPageShown();
+  // Whether the reward is taken, in this run or an earlier one.
+  bool rewardTaken() const;
 
  private:
   bool payOnce();  // true when this call is the one that pays

@@ -14,6 +14,13 @@ void show(engine::GameObject* object, bool shown) {
 
 }  // namespace
 
+void guidebuttonlist::onEnable() {
+  if (guidelist == nullptr) return;
+  for (engine::GameObject* guide : guidelist->children()) {
+    if (auto* book = guide->getComponent<guideUI>()) show(book->indexMark, book->rewardTaken());
+  }
+}
+
 void guidebuttonlist::openGuide(std::int32_t k) {
   if (guidelist == nullptr || pagebutton == nullptr || k < 1) return;
   engine::GameObject* guide = guidelist->child(static_cast<std::size_t>(k - 1));

@@ -27,6 +27,9 @@ class guidebuttonlist : public engine::Component {
   void guide6() { openGuide(6); }
   void guide7() { openGuide(7); }
 
+  // Each time the book opens, every card shows whether its guide's reward is already taken.
+  void onEnable() override;
+
   // Opens guide k (1 to 7).
   void openGuide(std::int32_t k);
 };

@@ -34,10 +34,7 @@ constexpr engine::Vec2 kQuickBarSize{1120, 210};
 constexpr engine::Vec2 kQuickBarCentre{-60, -600};
 constexpr engine::Vec2 kButtonSize{200, 180};
 constexpr engine::Vec2 kButtonCentre{640, -600};
-// The count sits in the slot's lower part, under the icon and just inside the frame's ring.
 constexpr float kCountFont = 30;
-constexpr engine::Vec2 kCountSize{kSlotSize.x - 2 * kFrameBand, 32};
-constexpr float kCountLift = -kSlotSize.y / 2 + kFrameBand + kCountSize.y / 2;
 
 engine::Sound& addSound(engine::GameObject& holder, const char* clip) {
   return holder.addComponent<engine::Sound>(clip);

@@ -25,10 +25,15 @@ class slot1_6;
 class slotselect;
 
 // A slot is kSlotSize across; the chosen one wears the gold frame ("ui/slot_selected"), whose
-// ring covers the outer kFrameBand of it on every side. Whatever the slot must keep readable
-// (its count) stays inside the ring.
+// ring covers the outer kFrameBand of it on every side. The count sits just inside the ring (a
+// little clear of its soft inner edge) at the slot's foot, in a box of kCountSize centred kCountLift below the slot's centre, so the
+// frame never cuts it.
 inline constexpr engine::Vec2 kSlotSize{160, 160};
 inline constexpr float kFrameBand = 18;
+inline constexpr engine::Vec2 kCountSize{kSlotSize.x - 2 * kFrameBand, 32};
+inline constexpr float kCountLift = -kSlotSize.y / 2 + kFrameBand + kCountSize.y / 2 + 2;
+// The widest count ("x10000") at the count's size takes less than this much of the box.
+inline constexpr float kWidestCount = 100;
 
 struct InventoryPage {
   engine::GameObject* panel = nullptr;     // the inventory panel: its children 0..17 are slots

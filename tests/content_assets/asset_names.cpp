@@ -1,6 +1,7 @@
 #include "asset_names.hpp"
 
 #include <algorithm>
+#include <cstdlib>
 #include <fstream>
 #include <sstream>
 
@@ -9,7 +10,12 @@
 namespace assets {
 
 std::filesystem::path artDir() { return std::filesystem::path(DUCKISLE_CONTENT_DIR) / "art"; }
-std::filesystem::path dataDir() { return std::filesystem::path(DUCKISLE_CONTENT_DIR) / "data"; }
+std::filesystem::path dataDir() {
+  // The catalogue checks are also run over an empty folder, where they must fail.
+  if (const char* other = std::getenv("DUCKISLE_TEST_DATA_DIR"); other != nullptr && *other != 0)
+    return other;
+  return std::filesystem::path(DUCKISLE_CONTENT_DIR) / "data";
+}
 std::filesystem::path soundDir() { return std::filesystem::path(DUCKISLE_GENERATED_DIR) / "sound"; }
 
 std::vector<std::string> allPictures() {

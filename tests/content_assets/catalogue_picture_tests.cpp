@@ -1,5 +1,5 @@
-// Once the catalogues in content/data exist, every picture name they mention must be drawn,
-// and every item of the item catalogue has its icon.
+// Every picture name the catalogues in content/data mention must be drawn, and every item of the
+// item catalogue has its icon. Missing catalogues fail these tests: there is nothing to skip.
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
@@ -43,7 +43,8 @@ TEST(CataloguePictures, NamesFoundInTextsAreRecognised) {
 
 TEST(CataloguePictures, EveryReferencedPictureExists) {
   const auto files = catalogueFiles();
-  if (files.empty()) GTEST_SKIP() << "no catalogues yet";
+  // A data folder without catalogues is a broken content tree, not a pass.
+  ASSERT_FALSE(files.empty()) << "no catalogues in " << assets::dataDir();
   for (const auto& file : files) {
     std::set<std::string> names;
     collectPictureNames(nlohmann::json::parse(assets::readText(file)), names);
@@ -56,7 +57,7 @@ TEST(CataloguePictures, EveryReferencedPictureExists) {
 
 TEST(CataloguePictures, EveryItemHasItsIcon) {
   const auto itemsFile = assets::dataDir() / "items.json";
-  if (!std::filesystem::exists(itemsFile)) GTEST_SKIP() << "no item catalogue yet";
+  ASSERT_TRUE(std::filesystem::is_regular_file(itemsFile)) << "no item catalogue at " << itemsFile;
   const nlohmann::json items = nlohmann::json::parse(assets::readText(itemsFile)).at("items");
   ASSERT_FALSE(items.empty());
   for (const auto& item : items) {

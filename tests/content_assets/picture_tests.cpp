@@ -4,11 +4,13 @@
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <vector>
 
 #include "content_assets/asset_names.hpp"
+#include "items/inventory_page.hpp"
 
 namespace {
 
@@ -74,6 +76,40 @@ TEST_F(Pictures, EveryPictureLoadsAtIconAndLargeSizeAndDrawsSomething) {
       EXPECT_TRUE(raster.visible) << "fully transparent";
     }
   }
+}
+
+// The most opaque pixel of `name`, rasterised `box` wide, inside the given pixel rectangle.
+int mostOpaqueIn(const std::string& name, int box, int left, int top, int right, int bottom) {
+  SDL_RWops* stream = SDL_RWFromFile(assets::pictureFile(name).string().c_str(), "rb");
+  if (stream == nullptr) return 256;
+  SDL_Surface* loaded = IMG_LoadSizedSVG_RW(stream, box, box);
+  SDL_RWclose(stream);
+  if (loaded == nullptr) return 256;
+  SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+  SDL_FreeSurface(loaded);
+  if (rgba == nullptr) return 256;
+  int most = 0;
+  const auto* bytes = static_cast<const std::uint8_t*>(rgba->pixels);
+  for (int y = std::max(top, 0); y < std::min(bottom, rgba->h); ++y)
+    for (int x = std::max(left, 0); x < std::min(right, rgba->w); ++x)
+      most = std::max(most, static_cast<int>(bytes[y * rgba->pitch + x * 4 + 3]));
+  SDL_FreeSurface(rgba);
+  return most;
+}
+
+TEST_F(Pictures, TheSelectionFrameLeavesTheCountOfItsSlotClear) {
+  // The frame drawn over a chosen slot, at the slot's own size: where the count stands (the
+  // middle of its box, as wide as the widest count) the frame is fully see-through.
+  const int box = static_cast<int>(game::kSlotSize.x);
+  const float middle = game::kSlotSize.x / 2;
+  const float countMiddleY = game::kSlotSize.y / 2 - game::kCountLift;  // pictures count y down
+  const int left = static_cast<int>(middle - game::kWidestCount / 2);
+  const int right = static_cast<int>(middle + game::kWidestCount / 2);
+  const int top = static_cast<int>(countMiddleY - game::kCountSize.y / 2);
+  const int bottom = static_cast<int>(countMiddleY + game::kCountSize.y / 2);
+  EXPECT_EQ(mostOpaqueIn("ui/slot_selected", box, left, top, right, bottom), 0);
+  // And the ring is there: the band below the count is drawn.
+  EXPECT_GT(mostOpaqueIn("ui/slot_selected", box, left, bottom + 2, right, box), 200);
 }
 
 TEST_F(Pictures, EveryNameTheGameUsesIsDrawn) {

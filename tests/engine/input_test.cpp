@@ -87,6 +87,28 @@ TEST_F(InputTest, APinchIsTwoSyntheticFingersWhoseDistanceFollowsTheFactor) {
   EXPECT_EQ(input().touchCount(), 0) << "lifted once the wheel is quiet";
 }
 
+TEST_F(InputTest, TheSequencePeakRemembersASecondFingerUntilTheScreenIsFree) {
+  std::vector<int> peaks;
+  auto step = [&] {
+    frame();
+    peaks.push_back(input().sequencePeak());
+  };
+  step();                            // nothing down
+  touchDownScreen({100, 100}, 0);
+  step();                            // one finger
+  touchDownScreen({300, 100}, 1);
+  step();                            // two
+  touchUpScreen({300, 100}, 1);
+  step();                            // the second lifts (listed as ended)
+  step();                            // one finger left: still a two-finger gesture
+  touchUpScreen({100, 100}, 0);
+  step();                            // the last lifts
+  step();                            // the screen is free
+  touchDownScreen({100, 100}, 0);
+  step();                            // a new gesture of one finger
+  EXPECT_EQ(peaks, (std::vector<int>{0, 1, 2, 2, 2, 2, 0, 1}));
+}
+
 TEST_F(InputTest, TheBackKeyIsSeenInTheFrameItCame) {
   backend().inject({engine::InputEvent::Kind::BackKey});
   frame();

@@ -7,6 +7,7 @@
 #include <map>
 #include <set>
 #include <thread>
+#include <vector>
 
 #include "support/engine_fixture.hpp"
 
@@ -28,9 +29,24 @@ TEST(RandomTest, RangeIsInclusiveAndRangeExclusiveLeavesTheTopOut) {
   EXPECT_EQ(random.range(7, 7), 7);
 }
 
-TEST(RandomTest, TheSameSeedGivesTheSameDraws) {
-  engine::Random a(7), b(7);
-  for (int i = 0; i < 50; ++i) EXPECT_EQ(a.range(0, 1000), b.range(0, 1000));
+std::vector<int> drawsOf(engine::Random& random) {
+  std::vector<int> draws;
+  for (int i = 0; i < 50; ++i) draws.push_back(random.range(0, 1000));
+  return draws;
+}
+
+TEST(RandomTest, TheSameSeedGivesTheSameDrawsAndAnotherSeedOthers) {
+  engine::Random a(7), b(7), other(8), unseeded;
+  const std::vector<int> first = drawsOf(a);
+  EXPECT_EQ(drawsOf(b), first);
+  // A seed that were ignored would make these the same as well.
+  EXPECT_NE(drawsOf(other), first);
+  EXPECT_NE(drawsOf(unseeded), first);
+  // Seeding again starts the same run again.
+  a.seed(7);
+  EXPECT_EQ(drawsOf(a), first);
+  other.seed(7);
+  EXPECT_EQ(drawsOf(other), first);
 }
 
 TEST(RandomTest, AScriptReturnsTheChosenValuesInOrder) {

@@ -1,6 +1,7 @@
 // Delayed calls and coroutine sequences: timing, order, and cancellation with their owner.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -92,14 +93,53 @@ TEST_F(TimersTest, CancelByMethodLeavesOtherCallsAlone) {
 }
 
 TEST_F(TimersTest, DelayedCallsKeepRunningOnAHiddenObjectButDieWithARemovedOne) {
+  // Both write into the fixture's notes, which outlive the removed object.
   auto& hidden = scene().createObject("hidden").addComponent<Closer>();
   auto& removed = scene().createObject("removed").addComponent<Closer>();
+  hidden.notes = &notes();
+  removed.notes = &notes();
   engine::invoke(hidden, 0.05f, &Closer::check);
   engine::invoke(removed, 0.05f, &Closer::check);
   hidden.gameObject().setActive(false);
   scene().destroy(removed.gameObject());
   advance(0.2f);
   EXPECT_EQ(hidden.closed, 1);
+  EXPECT_EQ(notes().size(), 1u) << "the removed object's call ran as well";
+}
+
+// Cancels a delayed call of `target` at the moment it runs: in its update, or as a delayed call
+// of its own.
+struct Canceller : engine::Component {
+  Closer* target = nullptr;
+  bool inUpdate = false;
+  std::uint64_t frameToCancel = 0;
+  void update(float) override {
+    if (inUpdate && game().frameCount() == frameToCancel) cancel();
+  }
+  void cancel() { engine::cancelInvoke(*target, &Closer::check); }
+};
+
+TEST_F(TimersTest, ACallCancelledEarlierInTheFrameItIsDueNeverRuns) {
+  auto& closer = scene().createObject("page").addComponent<Closer>();
+  auto& canceller = scene().createObject("canceller").addComponent<Canceller>();
+  canceller.target = &closer;
+  canceller.inUpdate = true;
+  engine::invoke(closer, 0.1f, &Closer::check);
+  // Frames of 0.02 s: the call falls due in frame 5, and frame 5's update cancels it first.
+  canceller.frameToCancel = game().frameCount() + 5;
+  frames(10, 0.02f);
+  EXPECT_EQ(closer.closed, 0);
+}
+
+TEST_F(TimersTest, ACallCancelledByAnEarlierCallOfTheSameFrameNeverRuns) {
+  auto& closer = scene().createObject("page").addComponent<Closer>();
+  auto& canceller = scene().createObject("canceller").addComponent<Canceller>();
+  canceller.target = &closer;
+  engine::invoke(canceller, 0.03f, &Canceller::cancel);
+  engine::invoke(closer, 0.05f, &Closer::check);
+  frame(0.1f);  // both due in this frame; the cancel comes first
+  frames(5, 0.02f);
+  EXPECT_EQ(closer.closed, 0);
 }
 
 TEST_F(TimersTest, DueCallsRunInOrderOfDueTime) {

@@ -122,6 +122,32 @@ TEST_F(CameraDragTest, AfterAPinchAFingerLeftOnTheGlassDoesNotPan) {
   EXPECT_LT(cameraAt().x, 0);
 }
 
+TEST_F(CameraDragTest, TheDesktopWheelPinchesWithinTheSameClampAndAPlainMouseDragPans) {
+  // The wheel arrives as pinch events: a notch scales the two synthetic fingers' distance.
+  auto wheel = [&](float factor) {
+    engine::InputEvent event;
+    event.kind = engine::InputEvent::Kind::Pinch;
+    event.x = 640;
+    event.y = 360;
+    event.factor = factor;
+    backend().inject(event);
+    frame();
+  };
+  camera().orthographicSize = 5;
+  for (int notch = 0; notch < 400; ++notch) wheel(1.1f);  // far past any sensible zoom
+  EXPECT_EQ(controller->pinch.m_fFieldOfView, 2);
+  EXPECT_GE(camera().orthographicSize, 2);
+  frames(30);  // the synthetic fingers lift
+  for (int notch = 0; notch < 400; ++notch) wheel(1 / 1.1f);
+  EXPECT_EQ(controller->pinch.m_fFieldOfView, 10);
+  EXPECT_LE(camera().orthographicSize, 10);
+  frames(30);
+  // The mouse is the one finger: a plain drag pans.
+  camera().gameObject().setPosition({0, -5, -10});
+  pan({400, 300}, {100, 0});
+  EXPECT_LT(cameraAt().x, 0);
+}
+
 TEST_F(CameraDragTest, AHiddenControllerNeitherPansNorZooms) {
   controller->gameObject().setActive(false);
   camera().gameObject().setPosition({0, -5, -10});

@@ -195,6 +195,27 @@ TEST_F(GuideBook, ATakenRewardStaysTakenAfterARestart) {
   EXPECT_FALSE(page(1, 3).findChild("rewardtext")->activeSelf());
 }
 
+TEST_F(GuideBook, TheIndexMarksTheGuidesWhoseRewardIsTakenAlsoAfterARestart) {
+  auto cardMarks = [this] {
+    std::vector<bool> marks;
+    for (int k = 1; k <= 7; ++k) {
+      marks.push_back(at("panel/index/guideCard" + std::to_string(k) + "/taken").activeSelf());
+    }
+    return marks;
+  };
+  openBook();
+  EXPECT_EQ(cardMarks(), std::vector<bool>(7, false));
+  openGuide(2);
+  toLastPage(2);
+  press(*page(2, 2).findChild("guideReward"));
+  press(*page(2, 2).findChild("guideExit"));
+  EXPECT_EQ(cardMarks(), (std::vector<bool>{false, true, false, false, false, false, false}));
+
+  restartFarm();
+  openBook();
+  EXPECT_EQ(cardMarks(), (std::vector<bool>{false, true, false, false, false, false, false}));
+}
+
 TEST_F(GuideBook, AGemGuidePaysGemsAndLeavesTheCoinsAlone) {
   const int coinsBefore = coins();
   const int gemsBefore = gems();

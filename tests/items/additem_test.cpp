@@ -33,6 +33,37 @@ TEST_F(AdditemTest, StackAt9999TakesOneMoreAnd10000RefusesWithTheLogLine) {
   EXPECT_EQ(slotAt(1).itemOX, 0);
 }
 
+TEST_F(AdditemTest, CodesBelowOneAreRefusedAndLeaveEveryFreeSlotFree) {
+  add(plainCode(0));  // slot 0 holds a stack; slot 1 onwards are free (code 0)
+  for (const int code : {0, -1}) {
+    EXPECT_EQ(dispatcher().Additem(code, &iconOf(plainCode(1)), 3), 0) << code;
+    EXPECT_EQ(slotAt(1).itemOX, 0) << code;
+    EXPECT_EQ(slotAt(1).itemNum, 0) << code;
+    EXPECT_EQ(countText(1), "x0") << code;
+    EXPECT_EQ(quickCountText(1), "x0") << code;
+  }
+  EXPECT_EQ(add(plainCode(1)), 1);
+  EXPECT_EQ(slotAt(1).itemNum, 1);
+}
+
+TEST_F(AdditemTest, SpendingFromAFreeSlotTakesNothingAndLeavesItFree) {
+  slotAt(4).ItemManager();
+  EXPECT_EQ(slotAt(4).itemOX, 0);
+  EXPECT_EQ(slotAt(4).itemNum, 0);
+  EXPECT_EQ(quickAt(4).itemNum, 0);
+  EXPECT_EQ(countText(4), "x0");
+  // The slot takes a new stack as any free slot does, and the stack empties as usual.
+  add(plainCode(0));
+  add(plainCode(1));
+  add(plainCode(2));
+  add(plainCode(3));
+  add(plainCode(4));
+  ASSERT_EQ(slotAt(4).itemNum, 1);
+  slotAt(4).ItemManager();
+  EXPECT_EQ(slotAt(4).itemOX, 0);
+  EXPECT_EQ(slotAt(4).itemcode, 0);
+}
+
 TEST_F(AdditemTest, FullInventoryRefusesANewKindSilentlyButFeedsAnExistingStack) {
   for (int i = 0; i < game::slot::kSlotCount; ++i) ASSERT_EQ(add(plainCode(i)), 1);
   const int newKind = plainCode(game::slot::kSlotCount);

@@ -4,6 +4,7 @@
 
 #include "items/box_swap_port.hpp"
 #include "items/inven_director.hpp"
+#include "items/inventory_page.hpp"
 #include "items/inventory_rig.hpp"
 #include "items/select.hpp"
 #include "items/slot.hpp"
@@ -38,6 +39,37 @@ TEST_F(InventoryChoiceTest, ChoosingSlot2ShowsBothFramesOnItAndHandsItsCategoryO
   EXPECT_TRUE(quickFrame().activeSelf());
   EXPECT_EQ(markerOf(quickFrame()), quickAt(2).gameObject().localPosition());
   EXPECT_EQ(soundCount("click"), 1);
+}
+
+// The count of a chosen slot must stay readable: its label lies inside the gold frame's ring,
+// wherever the frame's marker stands. (That the frame's picture keeps that area clear is a test
+// of the picture itself, with the content's pictures.)
+TEST_F(InventoryChoiceTest, TheFrameOfAChosenSlotLeavesItsCountWhole) {
+  // Where the chosen slot's count lies, seen from the frame's marker standing on it.
+  auto expectInsideTheRing = [](engine::GameObject& frameObject, engine::GameObject& slotFace,
+                                engine::Text* count) {
+    ASSERT_NE(count, nullptr);
+    engine::GameObject& marker = *frameObject.child(0);
+    engine::GameObject& label = count->gameObject();
+    ASSERT_EQ(label.parent(), &slotFace);
+    const engine::Vec3 at = slotFace.localPosition() + label.localPosition() - marker.localPosition();
+    const engine::Vec2 half = label.rect().sizeDelta * 0.5f;
+    const engine::Vec2 inner =
+        marker.rect().sizeDelta * 0.5f - engine::Vec2{game::kFrameBand, game::kFrameBand};
+    EXPECT_GE(at.y - half.y, -inner.y) << slotFace.name() << ": the ring cuts the count's foot";
+    EXPECT_LE(at.y + half.y, inner.y) << slotFace.name();
+    EXPECT_GE(at.x - half.x, -inner.x) << slotFace.name();
+    EXPECT_LE(at.x + half.x, inner.x) << slotFace.name();
+    EXPECT_EQ(label.rect().sizeDelta, game::kCountSize) << slotFace.name();
+    EXPECT_EQ(label.localPosition().y, game::kCountLift) << slotFace.name();
+  };
+  for (int k = 0; k < 10; ++k) {
+    tapSlot(k);
+    expectInsideTheRing(inventoryFrame(), slotAt(k).gameObject(), slotAt(k).itemnumtext);
+    if (k >= 6) continue;
+    tapQuick(k);
+    expectInsideTheRing(quickFrame(), quickAt(k).gameObject(), quickAt(k).itemnumtext);
+  }
 }
 
 TEST_F(InventoryChoiceTest, ChoosingASlotWithoutQuickSlotHidesTheQuickFrame) {

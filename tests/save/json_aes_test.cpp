@@ -91,15 +91,34 @@ TEST(JsonAES, WrongKeyNeverGivesBackTheText) {
   const std::string text = R"({"money":1200,"gem":15,"feed":30})";
   auto envelope = JsonAES::Encrypt(text, kKey);
   ASSERT_TRUE(envelope);
-  for (std::string_view other : {"mintHarborQuill8", "mintHarborQuill", "", "MINTHARBORQUILL7"}) {
+  // The cipher is deterministic, so each of these keys always meets the same fate: with these
+  // keys and this text the padding check refuses every one. (A wrong key that happens to end in
+  // valid padding gives other bytes, never the text: the next test.)
+  for (std::string_view other : {"mintHarborQuill8", "mintHarborQuill", "", "MINTHARBORQUILL7",
+                                 "mintHarborQuilm7"}) {
     SCOPED_TRACE(std::string(other));
-    auto decrypted = JsonAES::Decrypt(*envelope, other);
-    // Almost always the padding check fails; if not, the bytes are not our text.
-    if (decrypted) {
-      EXPECT_NE(*decrypted, text);
-    }
+    const auto decrypted = JsonAES::Decrypt(*envelope, other);
+    EXPECT_FALSE(decrypted.has_value()) << "gave back " << decrypted.value_or("");
   }
   EXPECT_FALSE(JsonAES::Decrypt("ThLiWbjPbH8GCJh12+dokg==", "mintHarborQuill8"));
+}
+
+TEST(JsonAES, AWrongKeyThatPassesThePaddingCheckStillGivesOtherBytes) {
+  // About one wrong key in 256 leaves bytes that end in valid padding. Among a thousand wrong
+  // keys some do, every time (the cipher is deterministic); each of those must give bytes that
+  // are not the text.
+  const std::string text = R"({"money":1200,"gem":15,"feed":30})";
+  const auto envelope = JsonAES::Encrypt(text, kKey);
+  ASSERT_TRUE(envelope);
+  int passedPadding = 0;
+  for (int n = 0; n < 1000; ++n) {
+    const std::string other = "wrongKey" + std::to_string(n);
+    const auto decrypted = JsonAES::Decrypt(*envelope, other);
+    if (!decrypted) continue;
+    ++passedPadding;
+    EXPECT_NE(*decrypted, text) << other;
+  }
+  EXPECT_GT(passedPadding, 0) << "no wrong key reached the comparison";
 }
 
 TEST(JsonAES, DamagedEnvelopesFail) {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/render/sprite_renderer.hpp"
+#include "items/item.hpp"
 #include "items/slot.hpp"
 #include "items/slot1_6.hpp"
 #include "touch/field_rig.hpp"
@@ -128,6 +129,23 @@ TEST_F(GroundTest, AFullHerdShowsItsPageAndKeepsTheEgg) {
   EXPECT_EQ(childCount(duckparent), 2);
   EXPECT_EQ(slotAt(0).itemNum, 1);
   EXPECT_EQ(soundCount("farm"), 0);
+}
+
+TEST_F(GroundTest, AQuickSlotTappedAgainPutsItsItemAwayAndTheFieldTakesNoMore) {
+  iconOf(3).getComponent<game::item>()->ItemPrefab = placeable;
+  add(3, 3);  // eggs, in slot 0 and its quick slot
+  tapWidget(quickAt(0).gameObject());
+  tapWorld(kPoint);
+  frame();
+  ASSERT_EQ(childCount(duckparent), 1) << "the chosen egg goes on the field";
+
+  tapWidget(quickAt(0).gameObject());
+  EXPECT_EQ(soundCount("close"), 1);
+  tapWorld(kPoint);
+  frame();
+  EXPECT_EQ(childCount(duckparent), 1) << "nothing is chosen any more";
+  EXPECT_EQ(slotAt(0).itemNum, 2);
+  EXPECT_EQ(countText(0), "x2");
 }
 
 TEST_F(GroundTest, EditModePlacesTheChosenItemWhereItIsPutDown) {

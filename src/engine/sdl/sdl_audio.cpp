@@ -72,7 +72,8 @@ std::string SdlAudio::pathOf(std::string_view name) const { return soundDir_ + "
 Mix_Chunk* SdlAudio::chunk(std::string_view name) {
   if (auto found = chunks_.find(name); found != chunks_.end()) return found->second;
   Mix_Chunk* loaded = isSafeName(name) ? Mix_LoadWAV(pathOf(name).c_str()) : nullptr;
-  if (loaded == nullptr) engine::log("sound not found, skipped: " + pathOf(name));
+  if (loaded == nullptr)
+    engine::log("sound not loaded, skipped: " + pathOf(name) + " (" + Mix_GetError() + ")");
   chunks_.emplace(std::string(name), loaded);
   return loaded;
 }
@@ -94,7 +95,7 @@ void SdlAudio::playMusic(std::string_view name, bool loop) {
   if (!isSafeName(name)) return;
   music_ = Mix_LoadMUS(pathOf(name).c_str());
   if (music_ == nullptr) {
-    engine::log("music not found, skipped: " + pathOf(name));
+    engine::log("music not loaded, skipped: " + pathOf(name) + " (" + Mix_GetError() + ")");
     return;
   }
   Mix_VolumeMusic(musicMuted_ ? 0 : MIX_MAX_VOLUME);

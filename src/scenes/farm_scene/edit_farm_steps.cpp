@@ -26,7 +26,11 @@ namespace {
 // The house's base polygon is its footprint; the posts round it only keep walking ducks out.
 void makeHouseHoldable(engine::GameObject& body) {
   auto& footprint = body.addComponent<dragcollision>();
-  footprint.footprint = body.getComponent<engine::Collider>();
+  std::vector<engine::Collider*> colliders;
+  body.getComponents(colliders);
+  // The area that answers taps where the house is drawn is not its footprint.
+  for (engine::Collider* collider : colliders)
+    if (!collider->queryOnly) footprint.footprint = collider;
 }
 
 // The decorations a new farm starts with stand on their tiles from the beginning; a restored

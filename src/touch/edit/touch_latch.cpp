@@ -15,17 +15,28 @@ TouchFrame snapshotOf(const engine::Input& input, float dt) {
   return frame;
 }
 
+namespace {
+
+// A frame whose first touch went down or lifted: a tap depends on it.
+bool marked(const TouchFrame& frame) {
+  if (frame.count == 0) return false;
+  const engine::TouchPhase phase = frame.touch[0].phase;
+  return phase == engine::TouchPhase::Began || phase == engine::TouchPhase::Ended ||
+         phase == engine::TouchPhase::Canceled;
+}
+
+}  // namespace
+
 void TouchLatch::keep(const engine::Input& input, float dt) {
   if (kept_ == kRoom) {
-    // Sixteen frames in a row without a fixed step: merge the oldest two, keeping a press or
-    // a lift of the first over the plain movement of the second.
-    TouchFrame& first = frames_[0];
-    const TouchFrame& second = frames_[1];
-    const bool firstMarked = first.count > 0 && (first.touch[0].phase == engine::TouchPhase::Began ||
-                                                 first.touch[0].phase == engine::TouchPhase::Ended);
-    if (!firstMarked) first = second;
-    else first.dt += second.dt;
-    std::move(frames_.begin() + 2, frames_.end(), frames_.begin() + 1);
+    // Sixteen frames in a row without a fixed step: fold a frame of plain movement into the one
+    // before it (its time counts, its small move is dropped), so presses and lifts all stay.
+    std::size_t fold = 1;
+    while (fold < kept_ && marked(frames_[fold])) ++fold;
+    if (fold == kept_) fold = 1;  // nothing but presses and lifts: the oldest pair merges
+    frames_[fold - 1].dt += frames_[fold].dt;
+    std::move(frames_.begin() + static_cast<std::ptrdiff_t>(fold) + 1, frames_.end(),
+              frames_.begin() + static_cast<std::ptrdiff_t>(fold));
     --kept_;
   }
   frames_[kept_++] = snapshotOf(input, dt);

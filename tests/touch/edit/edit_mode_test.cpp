@@ -113,6 +113,18 @@ TEST_F(EditFarm, ATapPicksUpTheDecorationUnderTheFingerAndShowsTheHoldControls) 
   EXPECT_TRUE(footprintOf(bench).movebool);
 }
 
+TEST_F(EditFarm, ATapOnTheUpperPartOfAPictureAlsoPicksItUp) {
+  enterEditMode();
+  engine::GameObject& bench = decoration(2);
+  tapWorld(bench.position() + engine::Vec3{0, 0.7f, 0});
+  EXPECT_EQ(editMode().obj.get(), &bench);
+  editMode().checkClick();
+  engine::GameObject& well = placeAt(30, 1, 6);
+  tapWorld(well.position() + engine::Vec3{0, 0.62f, 0});  // above its footprint, on its roof
+  ASSERT_NE(editMode().obj.get(), nullptr);
+  EXPECT_EQ(editMode().obj.get(), &well) << editMode().obj->name();
+}
+
 struct StepCase {
   const char* what;
   engine::Vec2 drag;
@@ -202,6 +214,36 @@ TEST_F(EditFarm, APlacedItemAsTheFirstTapOutsideEditModeIsARealObjectHeldInEditM
   EXPECT_EQ(editMode().obj.get(), &placed);
   EXPECT_EQ(dispatcher.inventoryOn, 3);
   EXPECT_TRUE(editMode().editBanner->activeSelf());
+}
+
+TEST_F(EditFarm, TwoFingersZoomWhileSomethingIsHeldAndTheObjectStaysPut) {
+  enterEditMode();
+  engine::GameObject& bench = decoration(2);
+  tapObject(bench);
+  const engine::Vec3 at = bench.position();
+  engine::Camera& camera = *farm().camera;
+  camera.orthographicSize = 5;
+  // Fingers 300 apart spread to 700 over a few frames, read in the fixed step: the first moment
+  // (350 apart) pulls the target from its starting 60 into the range, each later one lowers it
+  // by the growth of the squared distance.
+  const engine::Vec2 middle{900, 360};
+  touchDownScreen(middle + engine::Vec2{-150, 0}, 1);
+  touchDownScreen(middle + engine::Vec2{150, 0}, 2);
+  frame();
+  for (int i = 1; i <= 8; ++i) {
+    const float half = 150 + 25.0f * static_cast<float>(i);
+    touchMoveScreen(middle + engine::Vec2{-half, 0}, 1);
+    touchMoveScreen(middle + engine::Vec2{half, 0}, 2);
+    frame();
+  }
+  frame(0.02f);  // the last frame's touches reach a fixed step
+  EXPECT_NEAR(editMode().pinch.m_fFieldOfView, 10 - (700.0f * 700 - 350.0f * 350) * 0.00001f, 1e-4f);
+  EXPECT_NEAR(editMode().pinch.m_fOldToucDis, 700.0f * 700.0f, 1.0f);
+  EXPECT_NE(camera.orthographicSize, 5);
+  EXPECT_GE(camera.orthographicSize, 2);
+  EXPECT_LE(camera.orthographicSize, 10);
+  EXPECT_TRUE(editMode().dragbool);
+  expectAt(bench, at);  // the fingers slid sideways only: no step
 }
 
 // ---- draw order -------------------------------------------------------------------------------
