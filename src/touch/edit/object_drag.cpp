@@ -434,9 +434,16 @@ void objectDrag::placeHoldControls() {
   const engine::Vec3 at = held->position();
   // Under the object, where the banner and the counters never cover them, and on the screen:
   // put down in the middle, turn on the right, back into the inventory on the left, the hint
-  // under them.
+  // under them. A big picture that reaches below its base point pushes them further down.
+  float below = at.y - kControlsDrop;
+  if (const engine::GameObject* picture = held->child(1)) {
+    if (const auto* sprite = picture->getComponent<engine::SpriteRenderer>()) {
+      const float bottom = picture->position().y - sprite->size.y * picture->lossyScale().y * sprite->pivot.y;
+      below = std::min(below, bottom - kControlsDrop * 0.4f);
+    }
+  }
   const engine::Vec2 anchor =
-      scene().ui().screenToCanvas(cam->worldToScreen({at.x, at.y - kControlsDrop, 0}));
+      scene().ui().screenToCanvas(cam->worldToScreen({at.x, below, 0}));
   const std::array<engine::Vec2, 4> offsets{{{0, 0}, {kControlsSpread, 0}, {0, -kHintBelow},
                                              {-kControlsSpread, 0}}};
   const float across = std::clamp(anchor.x, -kControlsRoom.x, kControlsRoom.x);
