@@ -56,7 +56,8 @@ constexpr const char* kScript = R"(wait 1.2
 tapname startButton
 wait 1.2
 tapname farmButton
-wait 2
+# The farm loads one build step a frame; the greeting pops in once it is up.
+wait 3
 tapname confirm
 wait 0.4
 tapname updateNoticeOk
