@@ -283,3 +283,22 @@ TEST_F(FarmKeeping, ANewFarmIsOnDiskFromItsFirstFrame) {
 
 }  // namespace
 }  // namespace startuptest
+
+namespace startuptest {
+namespace {
+
+// Food runs out one fixed step at a time and may be saved a fraction below zero: that duck is
+// the player's like any other, not a damaged file.
+TEST_F(FarmKeeping, FoodSavedAFractionBelowZeroIsTakenAsHungry) {
+  SavedSet set = richFarm();
+  set.ducks[1].fullfeed = -0.012f;
+  ASSERT_TRUE(writeSet(store(), set));
+  settings().setInt(game::setting::firstStart, 1);
+  game::FarmScene& farm = buildFarm();
+  frame(0.0f);
+  EXPECT_THAT(duckLevels(farm), ::testing::ElementsAre(5, 9));
+  EXPECT_FALSE(std::filesystem::exists(path("/chickdata.json.damaged")));
+}
+
+}  // namespace
+}  // namespace startuptest
