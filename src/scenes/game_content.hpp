@@ -9,6 +9,7 @@
 #include "catalog/duck_catalog.hpp"
 #include "catalog/egg_catalog.hpp"
 #include "catalog/farm_start.hpp"
+#include "catalog/feed_rules.hpp"
 #include "catalog/guide_catalog.hpp"
 #include "catalog/item_catalog.hpp"
 #include "catalog/medal_catalog.hpp"
@@ -30,6 +31,7 @@ struct GameContent {
   catalog::ItemCatalog items;
   catalog::CropCatalog crops;
   catalog::TreeCatalog trees;
+  catalog::FeedRules feed;
   catalog::MedalCatalog medals;
   catalog::ShopCatalog shop;
   catalog::EggCatalog eggs;
