@@ -116,6 +116,7 @@ TEST_F(Progress, AMedalPastItsTargetShowsItsOwnCountAndAnUncappedPercentage) {
   EXPECT_EQ(strawberry.percentage, 250);
   EXPECT_EQ(strawberry.percentText->text(), "250%");
   EXPECT_EQ(pane(farm).progressText->text(), "25/10");
+  EXPECT_EQ(pane(farm).badgeImage->picture, "ui/medal_badge_bronze");  // first of a triple
 }
 
 TEST_F(Progress, ThePercentageIsWorkedOutInSingleFloats) {
