@@ -413,11 +413,28 @@ TEST_F(Progress, ThePotionMakesAGrownDuckAChickForGoodAndIsSpent) {
   EXPECT_FALSE(dispatcher->chickMedicine->activeSelf());
 }
 
-TEST_F(Progress, TheDispatcherOpensThePotionPageForATappedDuck) {
+TEST_F(Progress, ADuckTappedWithThePotionChosenOpensItsPageAndTheAcceptKeepsItSmall) {
+  settings().setInt(game::setting::isTutorial, game::setting::kTutorialDone);
   game::FarmScene& farm = newFarm();
+  tapWidget(*farm.inventory->findChild("close"));
+  advance(0.2f);
+  farm.camera->orthographicSize = 5;
+  frame();
+  const engine::Vec2 screen{900, 300};
+  engine::GameObject* member = farm.chickobjlist->child(0);
+  auto* duck = member->getComponent<game::duckCondition>();
+  const engine::Vec3 world = farm.camera->screenToWorld(screen);
+  member->setPosition({world.x, world.y - 0.45f, member->position().z});
   auto* dispatcher = farm.camera->gameObject().getComponent<game::rayCamera>();
-  ASSERT_NE(dispatcher->chickMedicine, nullptr);
-  EXPECT_NE(dispatcher->chickMedicine->getComponent<game::ChickPotionTap>(), nullptr);
+  dispatcher->Playeritem = 10;  // the potion is the chosen quick-slot item
+  tapScreen(screen);
+  ASSERT_TRUE(dispatcher->chickMedicine->activeSelf());
+  auto* potion = dispatcher->chickMedicine->getComponent<game::chickmedicine>();
+  EXPECT_EQ(potion->cardQuestion->text(), duck->duckname + "를 병아리로 만들까요?");
+  EXPECT_FALSE(duck->duckUIparent->activeSelf()) << "no duck panel under the potion";
+  tapWidget(*findNamed(*dispatcher->chickMedicine, "accept"));
+  EXPECT_TRUE(duck->chickOX);
+  EXPECT_FALSE(dispatcher->chickMedicine->activeSelf());
 }
 
 // What the composing panel's herd hint is told.
