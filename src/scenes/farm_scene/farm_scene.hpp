@@ -21,7 +21,9 @@ class jsonsave;
 class FirstStart;
 class GameQuit;
 class SettingsPage;
+class StampCheck;
 class WelcomeBack;
+class rayCamera;
 
 struct FarmScene {
   engine::Scene* scene = nullptr;
@@ -62,6 +64,8 @@ struct FarmScene {
   SettingsPage* settingsPage = nullptr;
   engine::GameObject* cameraDrag = nullptr;    // the camera drag controller's object
   objectDrag* editMode = nullptr;
+  rayCamera* dispatcher = nullptr;     // the field's tap dispatcher (and the inventory's Additem)
+  StampCheck* stampCheck = nullptr;    // a new duck kind is stamped and announced through it
 };
 
 }  // namespace game
