@@ -92,7 +92,7 @@ TEST_F(SaveTransaction, ADiskFullAtAnyByteOfAPassKeepsTheSavedFarmAndSaysSoOnce)
   EXPECT_TRUE(loggedStartingWith("the farm could not be saved: /"));
   EXPECT_TRUE(logged("the farm could not be saved: /J_savetime.json: cannot write " + dataPath() +
                      "/J_savetime.json.new: No space left on device"));
-  engine::GameObject* banner = farm.pageCanvas->findChild("SaveNotice/saveFailed");
+  engine::GameObject* banner = farm.coverCanvas->findChild("SaveNotice/saveFailed");
   ASSERT_NE(banner, nullptr);
   EXPECT_TRUE(banner->activeSelf());
   advance(game::SaveNotice::kShowSeconds + 0.1f);
