@@ -216,7 +216,32 @@ def spotlight_hole():
     return svg
 
 
+def tool_glyph(svg):
+    """A watering can and a hoe standing side by side: the farming tool."""
+    # The hoe stands behind, on the right: a short wooden handle with its blade at the top.
+    svg.stroke("M92 104L84 30", P.line(P.WOOD), 12)
+    svg.stroke("M92 104L84 30", P.WOOD, 6)
+    blade = blob([(80, 26), (104, 22), (112, 38), (98, 42), (84, 38)], 0.5)
+    svg.shaded(blade, "#c9d3dc", anchor=(0.3, 0.3), line_width=5)
+    # The can in front, on the left: a handle arching over its back, the spout reaching up left.
+    can = "#7ac6f0"
+    svg.stroke("M52 62Q54 40 70 42Q84 44 80 66", P.line(can), 12)
+    svg.stroke("M52 62Q54 40 70 42Q84 44 80 66", can, 5)
+    svg.stroke("M40 80L22 58", P.line(can), 13)
+    svg.stroke("M40 80L22 58", can, 6)
+    svg.shaded(ellipse(21, 56, 8, 6), can, line_width=4)
+    svg.shaded(rounded_rect(36, 60, 50, 42, 14), can, anchor=(0.3, 0.25), line_width=5.5)
+    for x in (50, 62, 74):
+        svg.fill(ellipse(x, 76, 3.2), "#ffffff", opacity=0.75)
+
+
+def tool_button():
+    svg = round_button("#ffd98a", tool_glyph)
+    return svg
+
+
 def generate(write):
+    write("ui/tool_button", tool_button())
     write("ui/panel", panel())
     write("ui/button", button(False))
     write("ui/button_pressed", button(True))

@@ -37,10 +37,12 @@ struct FarmPlan {
   std::mt19937 random;
 
   int between(int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(random); }
-  // Lattice points in turn, row by row, starting over when the island is full.
+  // Inner lattice points spread over the island (a stride that visits each of the 81 once
+  // before any comes again), so a full farm is spread out as a player's would be.
   engine::Vec3 cell(int index) const {
-    const int n = index % (kLatticeSide * kLatticeSide);
-    return game::latticePoint(1 + n / kLatticeSide % (kLatticeSide - 1), 1 + n % (kLatticeSide - 1));
+    constexpr int kInner = kLatticeSide - 1;
+    const int n = (index * 37) % (kInner * kInner);
+    return game::latticePoint(1 + n / kInner, 1 + n % kInner);
   }
   // Item codes of one tag, in catalogue order.
   std::vector<int> codesTagged(std::string_view tag) const {

@@ -6,6 +6,7 @@
 #include "scenes/farm_scene/farm_foundation.hpp"
 #include "scenes/farm_scene/farm_scene_holder.hpp"
 #include "scenes/farm_scene/farm_scenery.hpp"
+#include "scenes/farm_scene/farming_farm_step.hpp"
 #include "scenes/farm_scene/first_guide_page.hpp"
 #include "scenes/farm_scene/guide_book_hud.hpp"
 #include "scenes/farm_scene/inventory_farm_steps.hpp"
@@ -31,6 +32,7 @@ std::span<const FarmBuildStep> farmBuildSteps() {
       &buildInventory,
       &buildDuckPanel,
       &buildEditMode,
+      &buildFarming,
       &buildClouds,
       &buildGuideBookHud,
       &buildVersionCheck,
