@@ -138,6 +138,47 @@ def medal(locked):
     return svg
 
 
+# The rosettes the achievement window shows behind each medal's own picture: sky blue for the
+# duck discoveries, then bronze, silver and gold for the three steps of an item medal triple.
+MEDAL_TIERS = {
+    "discovery": ("#9fd8f2", "#ff9eb1", "#7ac6ea"),
+    "bronze": ("#e7a977", "#8fd9b6", "#d08a57"),
+    "silver": ("#dfe4ec", "#b7a6e6", "#bfc7d4"),
+    "gold": ("#ffd34d", "#ff8fa3", "#f0b92e"),
+}
+
+
+def medal_badge(tier):
+    face, ribbon, rim = MEDAL_TIERS[tier]
+    svg = Svg(256, 256)
+    svg.flat(polygon([(70, 150), (112, 150), (98, 246), (80, 226), (56, 236)]), ribbon)
+    svg.flat(polygon([(186, 150), (144, 150), (158, 246), (176, 226), (200, 236)]), P.darker(ribbon, 0.12))
+    petals = star(128, 118, 112, 96, points=16, round_=True)
+    svg.shaded(petals, rim, anchor=(0.3, 0.25))
+    svg.shaded(ellipse(128, 118, 88), face, anchor=(0.3, 0.25))
+    svg.fill(ellipse(128, 118, 74), P.lighter(face, 0.45))
+    svg.outline(ellipse(128, 118, 74), P.line(face), 5)
+    svg.fill(ellipse(100, 78, 18, 10), "#ffffff", opacity=0.7)
+    return svg
+
+
+def medal_cover():
+    svg = Svg(256, 256)
+    svg.fill(ellipse(128, 118, 112), "#6e6a78", opacity=0.5)
+    svg.outline(ellipse(128, 118, 112), P.line("#b8b1c9"), 5)
+    padlock(svg, 128, 124, 0.9)
+    return svg
+
+
+def notice_dot():
+    svg = Svg(128, 128)
+    red = "#ef5a5a"
+    svg.shaded(ellipse(64, 64, 52), red, anchor=(0.3, 0.25))
+    svg.fill(rounded_rect(56, 28, 16, 48, 8), "#ffffff")
+    svg.fill(ellipse(64, 92, 9), "#ffffff")
+    return svg
+
+
 def padlock(svg, cx, cy, s):
     metal = "#ffd45a"
     svg.stroke(f"M{cx - 26 * s:.1f} {cy - 6 * s:.1f}V{cy - 34 * s:.1f}A{26 * s:.1f} {26 * s:.1f} 0 0 1 {cx + 26 * s:.1f} {cy - 34 * s:.1f}V{cy - 6 * s:.1f}",
@@ -257,6 +298,10 @@ def generate(write):
     write("ui/icon_feed", icon_feed())
     write("ui/medal", medal(False))
     write("ui/medal_locked", medal(True))
+    for tier in MEDAL_TIERS:
+        write(f"ui/medal_badge_{tier}", medal_badge(tier))
+    write("ui/medal_cover", medal_cover())
+    write("ui/notice_dot", notice_dot())
     write("ui/lock", lock())
     write("ui/stamp", stamp())
     write("ui/check", check())

@@ -16,6 +16,7 @@
 #include "save/records/egg_data.hpp"
 #include "save/records/house_data.hpp"
 #include "save/records/invendata.hpp"
+#include "save/records/progress_data.hpp"
 #include "save/save_file_names.hpp"
 #include "save/save_store.hpp"
 #include "save/save_time.hpp"
@@ -113,6 +114,47 @@ bool writeHouse(FarmPlan& plan, const game::SaveStore& store) {
   return store.writeValue(game::savefile::housefeeddata, foodTimes);
 }
 
+bool writeHerd(FarmPlan& plan, const game::SaveStore& store) {
+  return store.writeSingle(game::savefile::animalnum, "animal", static_cast<std::int32_t>(plan.size.herd));
+}
+
+bool writeIsland(FarmPlan& plan, const game::SaveStore& store) {
+  return store.writeSingle(game::savefile::island, "island", static_cast<std::int32_t>(plan.size.island));
+}
+
+// The first list's medals earned in order (claimed ones first, then the waiting ones); the
+// item lists part of the way to their targets.
+bool writeMedals(FarmPlan& plan, const game::SaveStore& store) {
+  const auto& lists = plan.content.medals.lists;
+  const int earned = plan.size.medalsClaimed + plan.size.medalsWaiting;
+  const int count = 2 + std::clamp(earned, 0, 18);
+  if (!store.writeSingle(game::savefile::medalcount, "medalCount", static_cast<std::int32_t>(count))) return false;
+  for (std::size_t list = 0; list < lists.size(); ++list) {
+    std::vector<game::medaldata> records;
+    for (std::size_t i = 0; i < lists[list].size(); ++i) {
+      const int target = std::max(lists[list][i].maxnum, 1);
+      game::medaldata record;
+      if (list == 0 && static_cast<int>(i) < earned) {
+        record = {target, 100, true, static_cast<int>(i) < plan.size.medalsClaimed};
+      } else if (list > 0) {
+        record.nownum = plan.between(0, target - 1);
+        record.percent = static_cast<std::int32_t>(static_cast<float>(record.nownum) / static_cast<float>(target) * 100.0f);
+      }
+      records.push_back(record);
+    }
+    if (!store.writeValue(game::savefile::medalLists[list], records)) return false;
+  }
+  return true;
+}
+
+bool writeHouseSteps(FarmPlan& plan, const game::SaveStore& store) {
+  const int count = 2 + plan.size.medalsClaimed + plan.size.medalsWaiting;
+  const bool has8 = count > 7;
+  return store.writeSingle(game::savefile::isHouseUpgrade, "isHouseUpgrade", false) &&
+         store.writeSingle(game::savefile::has8HouseUpgrade, "has8HouseUpgrade", has8) &&
+         store.writeSingle(game::savefile::has20HouseUpgrade, "has20HouseUpgrade", count >= 20);
+}
+
 struct RecordGroup {
   const char* name;
   Writer write;
@@ -122,10 +164,14 @@ struct RecordGroup {
 // island, buildings, medals, storage box and house upgrades join here as their records land.
 constexpr RecordGroup kRecordGroups[] = {
     {"save time", &writeSaveTime},
+    {"herd size", &writeHerd},
     {"ducks and eggs", &writeDucksAndEggs},
     {"inventory", &writeInventory},
     {"wallet", &writeWallet},
     {"coin house", &writeHouse},
+    {"island", &writeIsland},
+    {"medals", &writeMedals},
+    {"house upgrades", &writeHouseSteps},
 };
 
 }  // namespace

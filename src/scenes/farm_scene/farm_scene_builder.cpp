@@ -11,6 +11,7 @@
 #include "scenes/farm_scene/guide_book_hud.hpp"
 #include "scenes/farm_scene/inventory_farm_steps.hpp"
 #include "scenes/farm_scene/presentation_farm_steps.hpp"
+#include "scenes/farm_scene/progress_farm_steps.hpp"
 #include "scenes/farm_scene/quit_page.hpp"
 #include "scenes/farm_scene/save_keeper.hpp"
 
@@ -31,6 +32,9 @@ std::span<const FarmBuildStep> farmBuildSteps() {
       &buildDucks,
       &buildInventory,
       &buildDuckPanel,
+      &buildHerd,
+      &buildIsland,
+      &buildAchievements,
       &buildEditMode,
       &buildFarming,
       &buildClouds,
