@@ -11,7 +11,7 @@ namespace savefile = game::savefile;
 constexpr game::SaveFile kPassFiles[] = {
     savefile::J_savetime, savefile::chicknum,  savefile::eggNum,    savefile::chickdata,
     savefile::eggdata,    savefile::invendata, savefile::duckUIdata, savefile::housedata,
-    savefile::housefeeddata};
+    savefile::housefeeddata, savefile::boxdata, savefile::boxposdata};
 
 game::invendata stack(int code, int count, int category) {
   game::invendata slot;
@@ -53,6 +53,11 @@ SavedSet richFarm() {
   set.inventory[0] = stack(12, 5, 2);   // carrots
   set.inventory[1] = stack(7, 2, 3);    // benches
   set.inventory[2] = stack(3, 1, 11);   // a plain egg
+  set.box.assign(69, game::boxdata{});
+  set.box[0] = {{}, 1, 40, 7, 3};       // benches beyond one inventory stack's worth
+  set.box[30] = {{}, 1, 6, 61, 8};      // strawberry bushes on the second page
+  set.box[68] = {{}, 1, 12345, 12, 2};  // carrots in the last place
+  set.boxPosition.boxpos = {4.25f, -3.5f, -3.0f};
   return set;
 }
 
@@ -70,7 +75,8 @@ bool writeSet(const game::SaveStore& store, const SavedSet& set) {
          store.writeValue(savefile::invendata, set.inventory) &&
          store.writeValue(savefile::duckUIdata, set.wallet) &&
          store.writeValue(savefile::housedata, set.house) &&
-         store.writeValue(savefile::housefeeddata, food);
+         store.writeValue(savefile::housefeeddata, food) && store.writeValue(savefile::boxdata, set.box) &&
+         store.writeValue(savefile::boxposdata, set.boxPosition);
 }
 
 nlohmann::json readSet(const game::SaveStore& store) {

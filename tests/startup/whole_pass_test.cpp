@@ -58,6 +58,8 @@ TEST_F(WholePass, ASavedSetComesBackValueForValueWithTheTimeAwayApplied) {
       {"/duckUIdata.json", jsonOf(SaveJsonWriter::toText(expected.wallet))},
       {"/housedata.json", jsonOf(SaveJsonWriter::toText(expected.house))},
       {"/housefeeddata.json", jsonOf(SaveJsonWriter::toText(std::vector<double>{1700.0, 0.0}))},
+      {"/boxdata.json", jsonOf(SaveJsonWriter::toText(expected.box))},
+      {"/boxposdata.json", jsonOf(SaveJsonWriter::toText(expected.boxPosition))},
   };
   const nlohmann::json got = readSet(store());
   for (const std::string& name : passFileNames())

@@ -14,6 +14,8 @@ constexpr SaveFile kDuckFiles[] = {savefile::chicknum, savefile::chickdata, save
 constexpr SaveFile kWalletFiles[] = {savefile::duckUIdata};
 constexpr SaveFile kHouseFiles[] = {savefile::housedata};
 constexpr SaveFile kInventoryFiles[] = {savefile::invendata};
+constexpr SaveFile kBoxFiles[] = {savefile::boxdata};
+constexpr SaveFile kBoxPositionFiles[] = {savefile::boxposdata};
 
 }  // namespace
 
@@ -26,8 +28,10 @@ std::span<const jsonsave::LoadStep> jsonsave::loadPass() {
       {&jsonsave::timeload, kTimeFiles},
       {&jsonsave::chickload, kDuckFiles},
       {&jsonsave::duckUIload, kWalletFiles},
+      {&jsonsave::boxload, kBoxFiles},
       {&jsonsave::houseload, kHouseFiles},
       {&jsonsave::invenload, kInventoryFiles},
+      {&jsonsave::boxPosLoad, kBoxPositionFiles},
   };
   return pass;
 }
@@ -42,6 +46,8 @@ std::span<const jsonsave::SaveRoutine> jsonsave::savePass() {
       &jsonsave::invensave,
       &jsonsave::duckUIsave,
       &jsonsave::housesave,
+      &jsonsave::boxsave,
+      &jsonsave::boxPosSave,
   };
   return pass;
 }
