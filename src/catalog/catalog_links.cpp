@@ -154,7 +154,8 @@ void checkFarmDucks(const Catalogs& c) {
       throw CatalogError(kFarmFile, where, fmt::format("duckcode {} is not a duck kind", d.duckcode));
     }
     const auto& kind = c.ducks.byCode(d.duckcode);
-    if (d.duckLevel < 1 || d.duckLevel > 15) throw CatalogError(kFarmFile, where, "duckLevel must be from 1 to 15");
+    if (d.duckLevel < kFirstDuckLevel || d.duckLevel > kTopDuckLevel)
+      throw CatalogError(kFarmFile, where, "duckLevel must be from 1 to 15");
     if (d.nowexp < 0 || d.nowexp >= kind.maxexp) {
       throw CatalogError(kFarmFile, where, "nowexp must be from 0 to the kind's maxexp - 1");
     }

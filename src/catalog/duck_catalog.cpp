@@ -11,8 +11,6 @@
 namespace game::catalog {
 namespace {
 
-constexpr int kLevelCeiling = 15;
-
 const char* groupName(DuckGroup group) {
   switch (group) {
     case DuckGroup::Basic: return "basic";
@@ -68,7 +66,7 @@ DuckKind readKind(const JsonEntry& e, int position) {
   requirePositive(e, "duckeat", k.duckeat);
   // A feeding adds feed / 6 whole seconds; below 6 a feeding would add nothing.
   if (k.feed < 6) e.fail("feed (food capacity) must be at least 6 seconds");
-  if (k.duckLevel < 1 || k.duckLevel > kLevelCeiling) e.fail("duckLevel must be from 1 to 15");
+  if (k.duckLevel < kFirstDuckLevel || k.duckLevel > kTopDuckLevel) e.fail("duckLevel must be from 1 to 15");
   if (k.nowexp < 0 || k.nowexp >= k.maxexp) e.fail("nowexp must be from 0 to maxexp - 1");
   if (k.fullfeed < 0 || k.fullfeed > static_cast<float>(k.feed)) e.fail("fullfeed must be from 0 to feed");
   std::tie(k.chickPicture, k.grownPicture) = readPicturePair(e, "chick", "grown");

@@ -11,6 +11,10 @@ namespace game::catalog {
 
 enum class DuckGroup { Basic, Secret, Cafe, Pudding };
 
+// The levels a duck can have: from the first to the ceiling no feeding passes.
+inline constexpr int kFirstDuckLevel = 1;
+inline constexpr int kTopDuckLevel = 15;
+
 struct DuckKind {
   int duckcode = 0;
   DuckGroup group = DuckGroup::Basic;

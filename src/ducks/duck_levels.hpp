@@ -4,11 +4,13 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "catalog/duck_catalog.hpp"
+
 namespace game::ducklevel {
 
-inline constexpr std::int32_t kFirst = 1;
+inline constexpr std::int32_t kFirst = catalog::kFirstDuckLevel;
 inline constexpr std::int32_t kGrown = 4;  // below this a duck is a chick
-inline constexpr std::int32_t kTop = 15;
+inline constexpr std::int32_t kTop = catalog::kTopDuckLevel;
 
 constexpr bool grown(std::int32_t level) { return level >= kGrown; }
 

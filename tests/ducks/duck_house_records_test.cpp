@@ -210,7 +210,9 @@ INSTANTIATE_TEST_SUITE_P(
                       AwayCase{1, 600, 0, 0, 600},
                       AwayCase{2, 100, 40, 40, 60},
                       AwayCase{2, 0, 5000, 0, 0},         // hungry when saved
-                      AwayCase{1, 600, -3600, 0, 600}));  // clock set back: counts as no time away
+                      AwayCase{1, 600, -3600, 0, 600},  // clock set back: counts as no time away
+                      // Food that ran out a fraction of a step below zero takes nothing back.
+                      AwayCase{1, -0.015f, 3600, 0, 0}));
 
 TEST_F(DuckHouseRecordsTest, FoodTimesAreWrittenOnePerMemberInMemberOrder) {
   savedDuck(1, {0, 0, 0}, 600);

@@ -238,7 +238,9 @@ INSTANTIATE_TEST_SUITE_P(
         FileDamage{"every file under another key", everythingUnderAnotherKey,
                    {"/J_savetime.json", "/chicknum.json", "/eggNum.json", "/chickdata.json",
                     "/eggdata.json", "/invendata.json", "/duckUIdata.json", "/housedata.json",
-                    "/boxdata.json", "/boxposdata.json"},
+                    "/animalnum.json", "/island.json", "/medalcount.json", "/medallistdata1.json",
+                    "/medallistdata2.json", "/medallistdata3.json", "/isHouseUpgrade.json",
+                    "/has8HouseUpgrade.json", "/has20HouseUpgrade.json", "/boxdata.json", "/boxposdata.json"},
                    false},
         FileDamage{"a line break after the Base64 text", newlineAfterTheWallet, {}, true},
         FileDamage{"more than white space after it", junkAfterTheWallet, {"/duckUIdata.json"}, false}),
@@ -280,6 +282,25 @@ TEST_F(FarmKeeping, ANewFarmIsOnDiskFromItsFirstFrame) {
   EXPECT_NE(again.saveKeeper->loadtime, game::SaveTime::minimum()) << "restored, not new";
   EXPECT_EQ(duckLevels(again), startingDucks);
   EXPECT_EQ(walletOf(again), startingWallet);
+}
+
+}  // namespace
+}  // namespace startuptest
+
+namespace startuptest {
+namespace {
+
+// Food runs out one fixed step at a time and may be saved a fraction below zero: that duck is
+// the player's like any other, not a damaged file.
+TEST_F(FarmKeeping, FoodSavedAFractionBelowZeroIsTakenAsHungry) {
+  SavedSet set = richFarm();
+  set.ducks[1].fullfeed = -0.012f;
+  ASSERT_TRUE(writeSet(store(), set));
+  settings().setInt(game::setting::firstStart, 1);
+  game::FarmScene& farm = buildFarm();
+  frame(0.0f);
+  EXPECT_THAT(duckLevels(farm), ::testing::ElementsAre(5, 9));
+  EXPECT_FALSE(std::filesystem::exists(path("/chickdata.json.damaged")));
 }
 
 }  // namespace

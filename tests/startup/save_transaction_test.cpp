@@ -82,20 +82,19 @@ TEST_F(SaveTransaction, ADiskFullAtAnyByteOfAPassKeepsTheSavedFarmAndSaysSoOnce)
   RecordProperty("passBytes", static_cast<int>(passBytes));
   memory_.files() = everything;
 
-  const std::string noRoomAtAll = "the farm could not be saved: /J_savetime.json: cannot write " + dataPath() +
-                                  "/J_savetime.json.new: No space left on device";
-  bool noRoomAtAllSaid = false;
   for (long long room = 0; room < passBytes; ++room) {
     memory_.failWritesAfter(room);
     farm.saveKeeper->Save();
     ASSERT_EQ(setFiles(), before) << "with room for " << room << " of " << passBytes << " bytes";
     ASSERT_TRUE(farm.saveKeeper->lastSaveFailed());
-    // The log keeps only its latest lines, and a pass this long outlasts them: read it now.
-    if (room == 0) noRoomAtAllSaid = logged(noRoomAtAll);
+    // Read at once: the log keeps only its latest lines, and every pass below adds one.
+    if (room == 0) {
+      EXPECT_TRUE(logged("the farm could not be saved: /J_savetime.json: cannot write " + dataPath() +
+                         "/J_savetime.json.new: No space left on device"));
+    }
   }
   EXPECT_EQ(notices, 1) << "told once, not at every pass";
   EXPECT_TRUE(loggedStartingWith("the farm could not be saved: /"));
-  EXPECT_TRUE(noRoomAtAllSaid);
   engine::GameObject* banner = farm.pageCanvas->findChild("SaveNotice/saveFailed");
   ASSERT_NE(banner, nullptr);
   EXPECT_TRUE(banner->activeSelf());

@@ -60,6 +60,15 @@ TEST_F(WholePass, ASavedSetComesBackValueForValueWithTheTimeAwayApplied) {
       {"/housefeeddata.json", jsonOf(SaveJsonWriter::toText(std::vector<double>{1700.0, 0.0}))},
       {"/boxdata.json", jsonOf(SaveJsonWriter::toText(expected.box))},
       {"/boxposdata.json", jsonOf(SaveJsonWriter::toText(expected.boxPosition))},
+      {"/animalnum.json", jsonOf(R"({"animal":8})")},
+      {"/island.json", jsonOf(R"({"island":3})")},
+      {"/medalcount.json", jsonOf(R"({"medalCount":5})")},
+      {"/medallistdata1.json", jsonOf(SaveJsonWriter::toText(expected.medals[0]))},
+      {"/medallistdata2.json", jsonOf(SaveJsonWriter::toText(expected.medals[1]))},
+      {"/medallistdata3.json", jsonOf(SaveJsonWriter::toText(expected.medals[2]))},
+      {"/isHouseUpgrade.json", jsonOf(R"({"isHouseUpgrade":true})")},
+      {"/has8HouseUpgrade.json", jsonOf(R"({"has8HouseUpgrade":true})")},
+      {"/has20HouseUpgrade.json", jsonOf(R"({"has20HouseUpgrade":false})")},
   };
   const nlohmann::json got = readSet(store());
   for (const std::string& name : passFileNames())

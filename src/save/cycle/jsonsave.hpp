@@ -161,6 +161,15 @@ class jsonsave : public engine::Component {
   LoadOutcome boxPosLoad();
   // The places of a checked box list go into the box, place by place.
   void putPlaces(box& storage, const nlohmann::json& list) const;
+  // Achievements, house-step flags, herd size and island level (records/progress_records.cpp).
+  [[nodiscard]] bool medalsave();
+  LoadOutcome medalload();
+  [[nodiscard]] bool houseUpgradeCheckSave();
+  LoadOutcome houseUpgradeCheckLoad();
+  [[nodiscard]] bool animalnumsave();
+  LoadOutcome animalnumload();
+  [[nodiscard]] bool islandsave();
+  LoadOutcome islandload();
 
  private:
   void startNewFarm();

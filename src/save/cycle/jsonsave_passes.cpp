@@ -16,6 +16,12 @@ constexpr SaveFile kHouseFiles[] = {savefile::housedata};
 constexpr SaveFile kInventoryFiles[] = {savefile::invendata};
 constexpr SaveFile kBoxFiles[] = {savefile::boxdata};
 constexpr SaveFile kBoxPositionFiles[] = {savefile::boxposdata};
+constexpr SaveFile kHerdFiles[] = {savefile::animalnum};
+constexpr SaveFile kIslandFiles[] = {savefile::island};
+constexpr SaveFile kMedalFiles[] = {savefile::medalcount, savefile::medallistdata1,
+                                    savefile::medallistdata2, savefile::medallistdata3};
+constexpr SaveFile kHouseStepFiles[] = {savefile::isHouseUpgrade, savefile::has8HouseUpgrade,
+                                        savefile::has20HouseUpgrade};
 
 }  // namespace
 
@@ -26,11 +32,15 @@ std::span<const jsonsave::LoadStep> jsonsave::loadPass() {
   static constexpr LoadStep pass[] = {
       {&jsonsave::initFarm, {}},
       {&jsonsave::timeload, kTimeFiles},
+      {&jsonsave::animalnumload, kHerdFiles},
       {&jsonsave::chickload, kDuckFiles},
       {&jsonsave::duckUIload, kWalletFiles},
+      {&jsonsave::islandload, kIslandFiles},
       {&jsonsave::boxload, kBoxFiles},
       {&jsonsave::houseload, kHouseFiles},
       {&jsonsave::invenload, kInventoryFiles},
+      {&jsonsave::medalload, kMedalFiles},
+      {&jsonsave::houseUpgradeCheckLoad, kHouseStepFiles},
       {&jsonsave::boxPosLoad, kBoxPositionFiles},
   };
   return pass;
@@ -42,11 +52,15 @@ std::span<const jsonsave::LoadStep> jsonsave::loadPass() {
 std::span<const jsonsave::SaveRoutine> jsonsave::savePass() {
   static constexpr SaveRoutine pass[] = {
       &jsonsave::timesave,
+      &jsonsave::animalnumsave,
       &jsonsave::chicksave,
       &jsonsave::invensave,
       &jsonsave::duckUIsave,
       &jsonsave::housesave,
+      &jsonsave::islandsave,
+      &jsonsave::medalsave,
       &jsonsave::boxsave,
+      &jsonsave::houseUpgradeCheckSave,
       &jsonsave::boxPosSave,
   };
   return pass;

@@ -16,6 +16,8 @@ namespace game::checked {
 inline constexpr std::int32_t kLargestHerd = 16 + 7;
 // The largest island is 18 tiles of 1.34 units across; nothing of the farm stands farther out.
 inline constexpr float kFarthestFromIsland = 100.0f;
+// Food runs out one fixed step (0.02 s) at a time and may end a fraction of a step below zero.
+inline constexpr float kLowestFoodTime = -0.05f;
 // More coins than a full house of the best ducks earns in centuries.
 inline constexpr double kMostHouseCoins = 1e12;
 

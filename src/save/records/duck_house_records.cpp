@@ -206,7 +206,7 @@ LoadOutcome jsonsave::chickload() {
         const engine::GameObject& kind = templateOfCode(chickdatalist, record.duckcode);
         const auto* template_ = kind.getComponent<duckCondition>();
         const float capacity = template_ ? static_cast<float>(template_->feed) : 0.0f;
-        checked::require(std::isfinite(record.fullfeed) && record.fullfeed >= 0 &&
+        checked::require(std::isfinite(record.fullfeed) && record.fullfeed >= checked::kLowestFoodTime &&
                              (template_ == nullptr || record.fullfeed <= capacity),
                          "a duck's food time is out of range");
         checked::position(record.chickpos, "a duck");

@@ -6,7 +6,9 @@ double offlineDuckCoins(const RestoredDuckFoodList& ducks, std::int32_t totalSec
   const double away = totalSeconds;
   double earned = 0;
   for (const RestoredDuckFood& fed : ducks) {
-    const double food = fed.savedFullfeed;
+    // Food runs out a fraction of a step below zero; what is left below zero earns nothing and
+    // takes nothing back.
+    const double food = fed.savedFullfeed > 0 ? fed.savedFullfeed : 0.0;
     const double rate = fed.duckGold_h;
     if (food >= away) {
       earned += rate / 60.0 / 60.0 * away;

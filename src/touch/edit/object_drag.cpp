@@ -183,8 +183,11 @@ void objectDrag::ray(const TouchFrame& frame) {
       touchTimer += frame.dt;
       return;
     case engine::TouchPhase::Ended:
-      if (touchTimer >= kTapSeconds) return;
+      // The same tap as on the field: short at any frame rate, and never part of a gesture that
+      // had a second finger down.
+      if (taptime::tooLong(touchTimer)) return;
       touchTimer = 0;
+      if (frame.sequencePeak > 1) return;
       tapAt(touch.position);
       return;
     case engine::TouchPhase::Canceled:

@@ -9,6 +9,7 @@
 #include <array>
 #include <cstdint>
 
+#include "common/tap_time.hpp"
 #include "common/tap_targets.hpp"
 #include "engine/core/vec.hpp"
 #include "engine/scene/component.hpp"
@@ -35,7 +36,7 @@ class objectDrag : public engine::Component, public EditModeEntry {
   static constexpr engine::Vec3 kLeft{-0.95797f, 0.60617f, 0};
   static constexpr engine::Vec3 kRight{0.95797f, -0.60617f, 0};
   static constexpr float kHeldDepth = -3;
-  static constexpr float kTapSeconds = 0.1f;
+  static constexpr float kTapSeconds = taptime::kTapSeconds;
   static constexpr float kEndDelay = 0.1f;
   static constexpr float kControlsDrop = 1.3f;     // the hold controls float under the object
   static constexpr float kControlsSpread = 330;    // and spread to its sides (canvas units)

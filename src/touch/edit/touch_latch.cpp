@@ -8,6 +8,7 @@ TouchFrame snapshotOf(const engine::Input& input, float dt) {
   TouchFrame frame;
   frame.count = input.touchCount();
   frame.dt = dt;
+  frame.sequencePeak = input.sequencePeak();
   for (int i = 0; i < 2 && i < frame.count; ++i) {
     frame.touch[static_cast<std::size_t>(i)] = *input.touch(i);
     frame.ownedByUi[static_cast<std::size_t>(i)] = input.ownedByUi(input.touch(i)->fingerId);

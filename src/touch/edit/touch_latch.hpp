@@ -19,6 +19,7 @@ struct TouchFrame {
   std::array<engine::Touch, 2> touch{};  // the first two
   std::array<bool, 2> ownedByUi{};
   float dt = 0;                  // the frame's time
+  int sequencePeak = 0;          // most touches at once since the screen was last free
 };
 
 class TouchLatch {

@@ -125,6 +125,43 @@ TEST_F(EditFarm, ATapOnTheUpperPartOfAPictureAlsoPicksItUp) {
   EXPECT_EQ(editMode().obj.get(), &well) << editMode().obj->name();
 }
 
+// In edit mode a tap is what it is on the field: under 0.1 s at any frame rate, with one finger.
+struct EditTapCase {
+  const char* what;
+  float dt;             // the frame length
+  int heldFrames;       // frames between the touch-down's frame and the lift
+  bool secondFinger;    // a second finger comes and goes while the first rests
+  bool picked;
+  friend void PrintTo(const EditTapCase& c, std::ostream* out) { *out << c.what; }
+};
+
+class EditTapTest : public EditFarm, public ::testing::WithParamInterface<EditTapCase> {};
+
+TEST_P(EditTapTest, OnlyAShortOneFingerTouchPicksUp) {
+  const EditTapCase& c = GetParam();
+  enterEditMode();
+  engine::GameObject& bench = decoration(2);
+  const engine::Vec2 at = worldToScreen(bench.position());
+  touchDownScreen(at);
+  frame(c.dt);
+  for (int i = 0; i < c.heldFrames; ++i) {
+    if (c.secondFinger && i == 0) touchDownScreen({at.x + 200, at.y}, 1);
+    if (c.secondFinger && i == 1) touchUpScreen({at.x + 200, at.y}, 1);
+    frame(c.dt);
+  }
+  touchUpScreen(at);
+  frames(3, c.dt);
+  EXPECT_EQ(editMode().obj.get() == &bench, c.picked) << c.what;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Touches, EditTapTest,
+    ::testing::Values(EditTapCase{"four frames at 50 fps", 0.02f, 4, false, true},
+                      EditTapCase{"five frames at 50 fps make 0.1 s", 0.02f, 5, false, false},
+                      EditTapCase{"three frames at 30 fps make 0.1 s", 1.0f / 30, 3, false, false},
+                      EditTapCase{"twelve frames at 120 fps make 0.1 s", 1.0f / 120, 12, false, false},
+                      EditTapCase{"a second finger came and went", 0.02f, 3, true, false}));
+
 struct StepCase {
   const char* what;
   engine::Vec2 drag;
@@ -325,12 +362,13 @@ TEST_F(EditFarm, LeavingOneOfTwoOverlapsKeepsTheFootprintBlocked) {
   EXPECT_FALSE(footprintOf(well).posbool) << "picked up on top of both fences";
   fixedSteps(1);
   EXPECT_EQ(footprintOf(well).overlapCount(), 2u);
-  dragBy({96, -61});  // one column right: off the first fence, still on the second
-  EXPECT_TRUE(footprintOf(well).overlaps(decoration(1)));
-  EXPECT_FALSE(footprintOf(well).overlaps(decoration(0)));
+  // To the left: to the right lies the starting farm's watered ground.
+  dragBy({-96, 61});  // one column left: off the second fence, still on the first
+  EXPECT_TRUE(footprintOf(well).overlaps(decoration(0)));
+  EXPECT_FALSE(footprintOf(well).overlaps(decoration(1)));
   EXPECT_FALSE(footprintOf(well).posbool);
   EXPECT_TRUE(isRed(pictureTint(well)));
-  dragBy({96, -61});  // another column right: clear of both
+  dragBy({-96, 61});  // another column left: clear of both
   EXPECT_TRUE(footprintOf(well).posbool);
 }
 

@@ -51,16 +51,17 @@ std::vector<std::string> linesOf(const fs::path& path) {
 }
 
 // First launch: title screen, tutorial hand-over, the farm's greeting, this build's notice;
-// then the farm a little later, when the check has had its second.
+// then the farm a little later, when the check has had its second. The greeting is tapped
+// once the farm has been built step by step and the greeting's pop-in is over.
 constexpr const char* kScript = R"(wait 1.2
-tap 640 360
-wait 1.0
-tap 640 510
-wait 2.0
-tap 640 510
-wait 0.5
-tap 640 520
-wait 1.0
+tapname startButton
+wait 1.2
+tapname farmButton
+wait 3
+tapname confirm
+wait 0.4
+tapname updateNoticeOk
+wait 2
 screenshot {SHOT}
 quit
 )";
@@ -79,7 +80,7 @@ GameRun play(const Workspace& space, const std::string& name, const std::string&
   const std::string logFile = space.file(name + ".log").string();
 
   std::vector<std::string> args = {DUCKISLE_GAME_BINARY, "--data-dir",  space.data().string(),
-                                   "--frame-dt",         "0.016667",    "--script",
+                                   "--frame-dt",         "0.05",    "--script",
                                    scriptFile.string()};
   std::vector<std::string> env = {"SDL_VIDEODRIVER=offscreen", "SDL_AUDIODRIVER=dummy",
                                   std::string("DUCKISLE_CONTENT_DIR=") + DUCKISLE_CONTENT_DIR,
@@ -150,18 +151,22 @@ TEST(UpdatePageEndToEnd, ANewerPublishedVersionShowsTheUpdatePageOverTheFarm) {
   EXPECT_TRUE(panelCream(pixel(shot, kPanelX, kPanelY))) << "the update page is up";
 }
 
-TEST(UpdatePageEndToEnd, TheRunningVersionOrNoDatabaseLeavesTheFarmAlone) {
+void expectNoPage(const std::string& root) {
+  Workspace space;
+  const fs::path shot = space.file("farm.png");
+  const GameRun run = play(space, "same", root, shot);
+  ASSERT_EQ(run.exitCode, 0);
+  ASSERT_TRUE(fs::exists(shot));
+  EXPECT_FALSE(panelCream(pixel(shot, kPanelX, kPanelY))) << "the farm, no page";
+}
+
+TEST(UpdatePageEndToEnd, TheRunningVersionLeavesTheFarmAlone) {
   updatetest::LoopbackDatabase database;
   database.answer(R"({"-N1":{"appVersion":"131","url":"https://store.example/duckisle"}})");
-  for (const std::string& root : {database.rootUrl(), updatetest::refusedRootUrl()}) {
-    SCOPED_TRACE(root);
-    Workspace space;
-    const fs::path shot = space.file("farm.png");
-    const GameRun run = play(space, "same", root, shot);
-    ASSERT_EQ(run.exitCode, 0);
-    ASSERT_TRUE(fs::exists(shot));
-    EXPECT_FALSE(panelCream(pixel(shot, kPanelX, kPanelY))) << "the farm, no page";
-  }
+  expectNoPage(database.rootUrl());
+  EXPECT_EQ(database.requests(), std::vector<std::string>{"GET /appInfo.json"});
 }
+
+TEST(UpdatePageEndToEnd, NoDatabaseLeavesTheFarmAlone) { expectNoPage(updatetest::refusedRootUrl()); }
 
 }  // namespace
