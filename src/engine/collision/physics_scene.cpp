@@ -21,7 +21,14 @@ PhysicsScene::PhysicsScene(Scene& scene) : scene_(scene), world_(std::make_uniqu
   reserveForSensors();
 }
 
-PhysicsScene::~PhysicsScene() = default;
+PhysicsScene::~PhysicsScene() {
+  // A collider that outlives its scene (on an object carried into the next one) no longer
+  // belongs to any physics scene.
+  for (Collider* c : colliders_) {
+    c->physicsScene_ = nullptr;
+    c->syncPending_ = false;
+  }
+}
 
 void PhysicsScene::add(Collider& collider) {
   if (std::find(colliders_.begin(), colliders_.end(), &collider) != colliders_.end()) return;
