@@ -1,5 +1,6 @@
 #include "startup/saved_set.hpp"
 
+#include "field/jsonfielddata.hpp"
 #include "save/save_file_names.hpp"
 #include "save/save_json_reader.hpp"
 
@@ -59,7 +60,7 @@ SavedSet richFarm() {
   set.box[0] = {{}, 1, 40, 7, 3};       // benches beyond one inventory stack's worth
   set.box[30] = {{}, 1, 6, 61, 8};      // strawberry bushes on the second page
   set.box[68] = {{}, 1, 12345, 12, 2};  // carrots in the last place
-  set.boxPosition.boxpos = {4.25f, -3.5f, -3.0f};
+  set.boxPosition.boxpos = game::latticePoint(5, 8);  // a free tile beside its starting one
   // Three medals earned (one of them claimed) and one on its way, in each list.
   set.medals = {std::vector<game::medaldata>(18), std::vector<game::medaldata>(12),
                 std::vector<game::medaldata>(6)};
