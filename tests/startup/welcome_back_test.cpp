@@ -47,6 +47,8 @@ SavedSet hourAwayFarm() {
 
 class WelcomeBackPage : public StartupFixture {
  protected:
+  WelcomeBackPage() { greetReturningFarm = true; }
+
   // Restores `set`, measured as loaded at `loadedAt`, and runs the first frame of the farm.
   game::FarmScene& restore(const SavedSet& set, const char* loadedAt) {
     EXPECT_TRUE(writeSet(store(), set));
