@@ -25,6 +25,10 @@
 #include "engine/view/camera.hpp"
 #include "field/bottomprefqb.hpp"
 #include "field/jsonfielddata.hpp"
+#include "items/shop/pur_button.hpp"
+#include "items/shop/shop_close.hpp"
+#include "items/shop/shop_opening.hpp"
+#include "items/shop/shop_page.hpp"
 #include "progress/achieve/achieve_builder.hpp"
 #include "progress/achieve/achieve_window.hpp"
 #include "progress/island/island_shop_entry.hpp"
@@ -177,6 +181,7 @@ void buildIsland(FarmScene& farm) {
   auto& link = page.addComponent<IslandEntryLink>();
   control.islandShopButton = &link;
   control.xbutton = &link;
+  control.page = &page;
 
   // The scenery: the first island is the scene's own, the others wait hidden.
   if (farm.island != nullptr) control.levels[0] = &farm.island->gameObject();
@@ -195,6 +200,45 @@ void buildIsland(FarmScene& farm) {
     if (camera != nullptr && grid != nullptr) lookAtLattice(*camera, *grid);
   };
   farm.saveKeeper->islandup = &control.gameObject();
+}
+
+void linkIslandToShop(FarmScene& farm, const ShopPanel& panel, const ShopBuilding& building) {
+  auto* control = farm.saveKeeper->islandup != nullptr ? farm.saveKeeper->islandup->getComponent<levelupbutton>() : nullptr;
+  if (control == nullptr || control->page == nullptr) return;
+  engine::GameObject& page = *control->page;
+  if (building.islandPrice != nullptr) building.islandPrice->islandprice = &control->view();
+  if (building.islandLock != nullptr) building.islandLock->getLevel = &control->view();
+
+  purButton* entry = panel.islandEntry;
+  ShopX2* close = panel.close2;
+  if (auto* link = page.getComponent<IslandEntryLink>()) {
+    if (entry != nullptr) {
+      // The entry may have been locked already (a saved island replayed before this link).
+      if (link->ownLock && !link->ownText.empty()) {
+        entry->isLock = true;
+        if (entry->lockText != nullptr) entry->lockText->setText(link->ownText);
+        if (entry->lockOverlay != nullptr) entry->lockOverlay->setActive(true);
+      }
+      link->locked = [entry] { return entry->isLock; };
+      link->lock = [entry](const std::string& text) {
+        entry->isLock = true;
+        if (entry->lockText != nullptr) entry->lockText->setText(text);
+        if (entry->lockOverlay != nullptr) entry->lockOverlay->setActive(true);
+      };
+    }
+    if (close != nullptr) link->close = [close] { close->ClickX(); };
+  }
+  if (entry != nullptr) {
+    auto* tap = page.getComponent<islandlevel>();
+    auto* button = entry->gameObject().getComponent<engine::Button>();
+    if (tap != nullptr && button != nullptr) button->addAction([tap] { tap->Click(); });
+  }
+  // The confirmation and its answers open over the shop panel.
+  engine::GameObject* canvas = page.parent();
+  if (canvas == nullptr) return;
+  for (engine::GameObject* over : {&page, control->moneylack, page.getComponent<islandlevel>()->full}) {
+    if (over != nullptr && over->parent() == canvas) over->setSiblingIndex(static_cast<int>(canvas->childCount()) - 1);
+  }
 }
 
 void buildAchievements(FarmScene& farm) {

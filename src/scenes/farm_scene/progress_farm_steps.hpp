@@ -4,6 +4,8 @@
 namespace game {
 
 struct FarmScene;
+struct ShopBuilding;
+struct ShopPanel;
 
 // The herd-size control on the HUD with its pages, and the chick potion's page (after the
 // inventory, whose dispatcher opens the potion page).
@@ -12,5 +14,8 @@ void buildHerd(FarmScene& farm);
 void buildIsland(FarmScene& farm);
 // The achievement window on the medal lists (after the inventory made them, and the herd).
 void buildAchievements(FarmScene& farm);
+// The island level-up meets the shop's island-upgrade entry: the entry's tap, its lock, the
+// shop's saving close, the level the shop reads; the level-up's pages come above the shop's.
+void linkIslandToShop(FarmScene& farm, const ShopPanel& panel, const ShopBuilding& building);
 
 }  // namespace game

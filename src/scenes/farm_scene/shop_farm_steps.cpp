@@ -10,6 +10,7 @@
 #include "items/shop/shop_page.hpp"
 #include "save/cycle/jsonsave.hpp"
 #include "scenes/farm_scene/farm_scene.hpp"
+#include "scenes/farm_scene/progress_farm_steps.hpp"
 #include "scenes/game_content.hpp"
 #include "touch/ray_camera.hpp"
 
@@ -47,7 +48,9 @@ void buildShop(FarmScene& farm) {
 
   const ShopPanel panel = buildShopPanel(*farm.pageCanvas, parts);
   const catalog::LatticeCell& cell = content.farm.buildings.shop;
-  (void)buildShopBuilding(*farm.field, latticePoint(cell.row, cell.column), panel, *farm.state, farm.cameraDrag);
+  const ShopBuilding building =
+      buildShopBuilding(*farm.field, latticePoint(cell.row, cell.column), panel, *farm.state, farm.cameraDrag);
+  linkIslandToShop(farm, panel, building);
 }
 
 }  // namespace game

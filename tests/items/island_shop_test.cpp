@@ -1,0 +1,80 @@
+// The island level-up bought from the shop of the real farm, through the taps a player makes:
+// the entry's medal lock, its confirmation over the shop panel, the purchase or the lack of
+// coins, the shop closing either way, and the lock the next level sets.
+#include <gtest/gtest.h>
+
+#include "common/farm_state.hpp"
+#include "ducks/money.hpp"
+#include "engine/scene/game_object.hpp"
+#include "engine/ui/graphic.hpp"
+#include "field/jsonfielddata.hpp"
+#include "items/shop/pur_button.hpp"
+#include "items/real_farm_fixture.hpp"
+#include "progress/island/levelupbutton.hpp"
+#include "save/cycle/jsonsave.hpp"
+
+namespace farmtest {
+namespace {
+
+class IslandShop : public RealFarmFixture {
+ protected:
+  game::levelupbutton& control() { return *farm().saveKeeper->islandup->getComponent<game::levelupbutton>(); }
+  engine::GameObject& entry() { return page("shopPanel/shop/view1/shop1/islandUpgrade"); }
+  game::purButton& entryButton() { return *entry().getComponent<game::purButton>(); }
+  engine::GameObject& shopPanel() { return page("shopPanel"); }
+  engine::GameObject& confirmation() { return page("islandLevelup"); }
+  void tapEntry() { press(entry()); }
+};
+
+TEST_F(IslandShop, BelowThreeMedalsTheEntryIgnoresTheTap) {
+  farm().state->medalcount = 2;
+  openShop();
+  tapEntry();
+  EXPECT_FALSE(confirmation().activeSelf());
+}
+
+TEST_F(IslandShop, WithExactlyThePriceTheIslandRisesTheShopClosesAndTheEntryLocksAtSeven) {
+  farm().state->medalcount = 3;
+  setCoins(3000);
+  openShop();
+  ASSERT_FALSE(entryButton().isLock);
+  tapEntry();
+  ASSERT_TRUE(confirmation().activeSelf());
+  EXPECT_GT(confirmation().siblingIndex(), shopPanel().siblingIndex()) << "drawn over the shop";
+  EXPECT_EQ(control().price->text(), "3000으로 섬을 업그레이드 할까요?");
+  press(page("islandLevelup/window/accept"));
+  EXPECT_EQ(control().gridLevel(), 2);
+  EXPECT_EQ(coins().moneynum, 0);
+  EXPECT_FALSE(confirmation().activeSelf());
+  EXPECT_FALSE(shopPanel().activeSelf());
+  EXPECT_TRUE(entryButton().isLock);
+  EXPECT_EQ(entryButton().lockText->text(), "업적 7개 이상 \n달성하기");
+
+  openShop();  // three medals are not seven
+  tapEntry();
+  EXPECT_FALSE(confirmation().activeSelf());
+}
+
+TEST_F(IslandShop, OneCoinShortShowsTheMoneyLackAndStillClosesTheShop) {
+  farm().state->medalcount = 3;
+  setCoins(2999);
+  openShop();
+  tapEntry();
+  press(page("islandLevelup/window/accept"));
+  EXPECT_EQ(control().gridLevel(), 1);
+  EXPECT_EQ(coins().moneynum, 2999);
+  EXPECT_TRUE(page("islandMoneylack").activeSelf());
+  EXPECT_FALSE(shopPanel().activeSelf());
+}
+
+TEST_F(IslandShop, AtTheTopTheEntryShowsTheFullPage) {
+  for (int i = 0; i < 4; ++i) control().islandup();
+  farm().state->medalcount = 36;
+  openShop();
+  tapEntry();
+  EXPECT_TRUE(page("islandFull").activeSelf());
+  EXPECT_FALSE(confirmation().activeSelf());
+}
+
+}  // namespace
+}  // namespace farmtest
