@@ -3,6 +3,8 @@
 // coins, the shop closing either way, and the lock the next level sets.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "common/farm_state.hpp"
 #include "ducks/money.hpp"
 #include "engine/scene/game_object.hpp"
@@ -74,6 +76,23 @@ TEST_F(IslandShop, AtTheTopTheEntryShowsTheFullPage) {
   tapEntry();
   EXPECT_TRUE(page("islandFull").activeSelf());
   EXPECT_FALSE(confirmation().activeSelf());
+}
+
+TEST_F(IslandShop, TheShopLockFilesComeBackThoughNoPassWritesThem) {
+  game::jsonsave& keeper = *farm().saveKeeper;
+  keeper.Save();
+  for (const char* name : {"/shopislockdata1.json", "/shopislockdata2.json", "/shopislockdata3.json"})
+    EXPECT_FALSE(std::filesystem::exists(dataPath() + name)) << name;
+
+  ASSERT_TRUE(entryButton().isLock);
+  ASSERT_TRUE(keeper.shopsave());
+  entryButton().isLock = false;
+  auto* last = keeper.shop3->children().back()->getComponent<game::purButton>();
+  const bool lastLock = last->isLock;
+  last->isLock = !lastLock;
+  ASSERT_TRUE(keeper.shopload().ok());
+  EXPECT_TRUE(entryButton().isLock);
+  EXPECT_EQ(last->isLock, lastLock);
 }
 
 }  // namespace

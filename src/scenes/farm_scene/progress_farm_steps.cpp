@@ -202,7 +202,10 @@ void buildIsland(FarmScene& farm) {
   farm.saveKeeper->islandup = &control.gameObject();
 }
 
-void linkIslandToShop(FarmScene& farm, const ShopPanel& panel, const ShopBuilding& building) {
+void linkShopToProgress(FarmScene& farm, const ShopPanel& panel, const ShopBuilding& building) {
+  farm.saveKeeper->shop1 = panel.entryLists[0];
+  farm.saveKeeper->shop2 = panel.entryLists[1];
+  farm.saveKeeper->shop3 = panel.entryLists[2];
   auto* control = farm.saveKeeper->islandup != nullptr ? farm.saveKeeper->islandup->getComponent<levelupbutton>() : nullptr;
   if (control == nullptr || control->page == nullptr) return;
   engine::GameObject& page = *control->page;

@@ -14,8 +14,9 @@ void buildHerd(FarmScene& farm);
 void buildIsland(FarmScene& farm);
 // The achievement window on the medal lists (after the inventory made them, and the herd).
 void buildAchievements(FarmScene& farm);
-// The island level-up meets the shop's island-upgrade entry: the entry's tap, its lock, the
-// shop's saving close, the level the shop reads; the level-up's pages come above the shop's.
-void linkIslandToShop(FarmScene& farm, const ShopPanel& panel, const ShopBuilding& building);
+// The shop meets progression: the island level-up and the island-upgrade entry (the entry's
+// tap, its lock, the shop's saving close, the level the shop reads; the level-up's pages come
+// above the shop's), and the shop pages whose locks the save keeper can keep.
+void linkShopToProgress(FarmScene& farm, const ShopPanel& panel, const ShopBuilding& building);
 
 }  // namespace game

@@ -50,7 +50,7 @@ void buildShop(FarmScene& farm) {
   const catalog::LatticeCell& cell = content.farm.buildings.shop;
   const ShopBuilding building =
       buildShopBuilding(*farm.field, latticePoint(cell.row, cell.column), panel, *farm.state, farm.cameraDrag);
-  linkIslandToShop(farm, panel, building);
+  linkShopToProgress(farm, panel, building);
 }
 
 }  // namespace game
