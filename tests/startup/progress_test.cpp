@@ -470,6 +470,7 @@ struct EntryRecorder : game::IslandShopEntry {
   void closeShop() override { ++closed; }
 };
 
+
 TEST_F(Progress, EachLevelUpLocksTheEntryAt7Then11Then15AndTheLastNotAtAll) {
   game::FarmScene& farm = newFarm();
   game::levelupbutton& control = island(farm);
@@ -513,6 +514,8 @@ TEST_F(Progress, OneCoinShortShowsTheMoneyLackAndExactlyThePriceRaisesTheIsland)
 TEST_F(Progress, ALockedEntryIgnoresTapsAndTheTopLevelShowsTheFullPageEvenWhenLocked) {
   game::FarmScene& farm = newFarm();
   game::levelupbutton& control = island(farm);
+  EntryRecorder entry;  // unlocked, as the shop leaves it once enough medals are earned
+  control.islandShopButton = &entry;
   auto* tap = control.page->getComponent<game::islandlevel>();
   ASSERT_NE(tap, nullptr);
   tap->Click();
