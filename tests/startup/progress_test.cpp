@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "common/farm_state.hpp"
+#include "common/tap_targets.hpp"
 #include "ducks/duck_condition.hpp"
 #include "ducks/gem.hpp"
 #include "ducks/herd/animalnumup.hpp"
@@ -514,10 +515,13 @@ TEST_F(Progress, OneCoinShortShowsTheMoneyLackAndExactlyThePriceRaisesTheIsland)
 TEST_F(Progress, ALockedEntryIgnoresTapsAndTheTopLevelShowsTheFullPageEvenWhenLocked) {
   game::FarmScene& farm = newFarm();
   game::levelupbutton& control = island(farm);
-  EntryRecorder entry;  // unlocked, as the shop leaves it once enough medals are earned
-  control.islandShopButton = &entry;
   auto* tap = control.page->getComponent<game::islandlevel>();
   ASSERT_NE(tap, nullptr);
+  // The entry starts locked; the shop opens it once it sees three medals.
+  tap->Click();
+  EXPECT_FALSE(control.page->activeSelf());
+  farm.state->medalcount = 3;
+  farm.field->findChild("shopBuilding")->getComponent<game::ShopTap>()->shopIslandLockCheck();
   tap->Click();
   EXPECT_TRUE(control.page->activeSelf());
   control.ClickX();

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 #include <cstddef>
-#include <functional>
 #include <string>
 
 #include "ducks/feeding.hpp"
@@ -25,9 +24,6 @@
 #include "engine/view/camera.hpp"
 #include "field/bottomprefqb.hpp"
 #include "field/jsonfielddata.hpp"
-#include "items/shop/pur_button.hpp"
-#include "items/shop/shop_close.hpp"
-#include "items/shop/shop_opening.hpp"
 #include "items/shop/shop_page.hpp"
 #include "progress/achieve/achieve_builder.hpp"
 #include "progress/achieve/achieve_window.hpp"
@@ -69,28 +65,19 @@ class DispatcherChosenItem : public engine::Component, public ChosenItem {
   }
 };
 
-// The island-upgrade entry of the shop as the level-up sees it. Until a shop entry is bound it
-// keeps the lock state itself, so the level-up and its records work on their own.
+// Until the shop hands the level-up its island-upgrade entry, the level-up keeps the entry's
+// lock here, so that it and its records work on a farm without a shop.
 class IslandEntryLink : public engine::Component, public IslandShopEntry {
  public:
-  std::function<bool()> locked;
-  std::function<void(const std::string&)> lock;
-  std::function<void()> close;
   bool ownLock = false;
   std::string ownText;
 
-  bool isLock() const override { return locked ? locked() : ownLock; }
+  bool isLock() const override { return ownLock; }
   void lockWith(const std::string& text) override {
-    if (lock) {
-      lock(text);
-    } else {
-      ownLock = true;
-      ownText = text;
-    }
+    ownLock = true;
+    ownText = text;
   }
-  void closeShop() override {
-    if (close) close();
-  }
+  void closeShop() override {}
 };
 
 // Each island picture covers this world rectangle (centre, size), so that its grass lies under
@@ -202,46 +189,10 @@ void buildIsland(FarmScene& farm) {
   farm.saveKeeper->islandup = &control.gameObject();
 }
 
-void linkShopToProgress(FarmScene& farm, const ShopPanel& panel, const ShopBuilding& building) {
+void linkShopToProgress(FarmScene& farm, const ShopPanel& panel) {
   farm.saveKeeper->shop1 = panel.entryLists[0];
   farm.saveKeeper->shop2 = panel.entryLists[1];
   farm.saveKeeper->shop3 = panel.entryLists[2];
-  auto* control = farm.saveKeeper->islandup != nullptr ? farm.saveKeeper->islandup->getComponent<levelupbutton>() : nullptr;
-  if (control == nullptr || control->page == nullptr) return;
-  engine::GameObject& page = *control->page;
-  if (building.islandPrice != nullptr) building.islandPrice->islandprice = &control->view();
-  if (building.islandLock != nullptr) building.islandLock->getLevel = &control->view();
-
-  purButton* entry = panel.islandEntry;
-  ShopX2* close = panel.close2;
-  if (auto* link = page.getComponent<IslandEntryLink>()) {
-    if (entry != nullptr) {
-      // The entry may have been locked already (a saved island replayed before this link).
-      if (link->ownLock && !link->ownText.empty()) {
-        entry->isLock = true;
-        if (entry->lockText != nullptr) entry->lockText->setText(link->ownText);
-        if (entry->lockOverlay != nullptr) entry->lockOverlay->setActive(true);
-      }
-      link->locked = [entry] { return entry->isLock; };
-      link->lock = [entry](const std::string& text) {
-        entry->isLock = true;
-        if (entry->lockText != nullptr) entry->lockText->setText(text);
-        if (entry->lockOverlay != nullptr) entry->lockOverlay->setActive(true);
-      };
-    }
-    if (close != nullptr) link->close = [close] { close->ClickX(); };
-  }
-  if (entry != nullptr) {
-    auto* tap = page.getComponent<islandlevel>();
-    auto* button = entry->gameObject().getComponent<engine::Button>();
-    if (tap != nullptr && button != nullptr) button->addAction([tap] { tap->Click(); });
-  }
-  // The confirmation and its answers open over the shop panel.
-  engine::GameObject* canvas = page.parent();
-  if (canvas == nullptr) return;
-  for (engine::GameObject* over : {&page, control->moneylack, page.getComponent<islandlevel>()->full}) {
-    if (over != nullptr && over->parent() == canvas) over->setSiblingIndex(static_cast<int>(canvas->childCount()) - 1);
-  }
 }
 
 void buildAchievements(FarmScene& farm) {

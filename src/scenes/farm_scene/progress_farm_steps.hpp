@@ -4,7 +4,6 @@
 namespace game {
 
 struct FarmScene;
-struct ShopBuilding;
 struct ShopPanel;
 
 // The herd-size control on the HUD with its pages, and the chick potion's page (after the
@@ -14,9 +13,7 @@ void buildHerd(FarmScene& farm);
 void buildIsland(FarmScene& farm);
 // The achievement window on the medal lists (after the inventory made them, and the herd).
 void buildAchievements(FarmScene& farm);
-// The shop meets progression: the island level-up and the island-upgrade entry (the entry's
-// tap, its lock, the shop's saving close, the level the shop reads; the level-up's pages come
-// above the shop's), and the shop pages whose locks the save keeper can keep.
-void linkShopToProgress(FarmScene& farm, const ShopPanel& panel, const ShopBuilding& building);
+// The shop pages whose entries' locks the save keeper's lock files keep.
+void linkShopToProgress(FarmScene& farm, const ShopPanel& panel);
 
 }  // namespace game
