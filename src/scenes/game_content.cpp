@@ -23,6 +23,7 @@ GameContent loadGameContent(const std::string& contentDir) {
   content.artDir = contentDir + "/art";
   content.saveKey = saveKeyFromSettings(contentDir + "/settings.json");
   content.cloudDatabaseUrl = cloudDatabaseUrlFromSettings(contentDir + "/settings.json");
+  content.adSettings = adSettingsFromFile(contentDir + "/settings.json");
 
   // Every catalogue is checked against the others and against the art before any is used.
   catalog::Catalogs all = catalog::loadValidatedCatalogs(contentDir);
@@ -34,6 +35,7 @@ GameContent loadGameContent(const std::string& contentDir) {
   content.trees = std::move(all.trees);
   content.medals = std::move(all.medals);
   content.guides = std::move(all.guides);
+  content.adverts = std::move(all.adverts);
   return content;
 }
 

@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "ads/ad_settings.hpp"
+#include "catalog/advert_catalog.hpp"
 #include "catalog/crop_catalog.hpp"
 #include "catalog/duck_catalog.hpp"
 #include "catalog/farm_start.hpp"
@@ -21,6 +23,7 @@ struct GameContent {
   std::string artDir;
   std::string saveKey;  // never logged
   std::string cloudDatabaseUrl;  // the version check's database; empty: no check
+  AdSettings adSettings;         // advert units, provider and failure setting
 
   catalog::PageTexts pages;
   catalog::FarmStart farm;
@@ -30,6 +33,7 @@ struct GameContent {
   catalog::TreeCatalog trees;
   catalog::MedalCatalog medals;
   catalog::GuideCatalog guides;
+  catalog::AdvertCatalog adverts;
 
   // Whether content/art holds this picture; scenes fall back to plain shapes until it does.
   bool hasPicture(std::string_view name) const;

@@ -1,6 +1,7 @@
 #include "scenes/farm_scene/farm_scene_builder.hpp"
 
 #include "engine/scene/scene.hpp"
+#include "scenes/farm_scene/advert_farm_steps.hpp"
 #include "scenes/farm_scene/duck_farm_steps.hpp"
 #include "scenes/farm_scene/edit_farm_steps.hpp"
 #include "scenes/farm_scene/farm_foundation.hpp"
@@ -33,6 +34,7 @@ std::span<const FarmBuildStep> farmBuildSteps() {
       &buildEditMode,
       &buildClouds,
       &buildGuideBookHud,
+      &buildAdverts,
       &buildVersionCheck,
       &buildFirstGuide,
       &buildGameQuit,
