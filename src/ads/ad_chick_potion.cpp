@@ -61,6 +61,9 @@ void AdChickPotion::rewardOn() {
   setShown(rewardPage, true);
   playSound(goodSound);
   dailyNumSave();
+  // Today becomes the reference day at once too, so the potion does not come back when the shop
+  // is closed without its saving control.
+  if (AdTime != nullptr) AdTime->nowTimeSave();
   setShown(offer, false);
 }
 

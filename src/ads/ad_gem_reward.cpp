@@ -35,17 +35,20 @@ void ShopAdTimeScript::initNowNum() {
   if (sameUtcDate(nowTime, saveNowTime)) return;
   nowNum = 0;
   showCount(0);
-  // Kept at once: a count that lived only until the shop's saving close would come back from
-  // the old day's file at the next opening.
-  nowTimeSave();
+  // The count is kept at once; the moment stays, because it is also the potion offer's
+  // reference day, which this same opening is about to compare with today.
+  saveCount();
+}
+
+bool ShopAdTimeScript::saveCount() const {
+  if (store == nullptr) return false;
+  if (store->writeSingle(savefile::adNowNum, "adNowNum", nowNum)) return true;
+  engine::logError("adNowNum.json could not be written");
+  return false;
 }
 
 void ShopAdTimeScript::nowTimeSave() {
-  if (store == nullptr) return;
-  if (!store->writeSingle(savefile::adNowNum, "adNowNum", nowNum)) {
-    engine::logError("adNowNum.json could not be written");
-    return;
-  }
+  if (!saveCount()) return;
   saveNowTime = nowFrom(clock);
   if (!store->writeSingle(savefile::J_Adsavetime, "J_Adsavetime", saveNowTime))
     engine::logError("J_Adsavetime.json could not be written");
@@ -54,6 +57,8 @@ void ShopAdTimeScript::nowTimeSave() {
 void ShopAdTimeScript::nowNumUpdate() {
   ++nowNum;
   showCount(nowNum);
+  // Kept at once, with today as its day: a count that lived only until the shop's saving close
+  // would be forgotten at the next opening.
   nowTimeSave();
 }
 

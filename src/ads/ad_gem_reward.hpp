@@ -34,6 +34,8 @@ class ShopAdTimeScript : public engine::Component {
   void nowNumUpdateData();
   void initNowNum();
   void nowTimeSave();
+  // Writes the count alone; false when it could not be written.
+  bool saveCount() const;
   void nowNumUpdate();
   std::int32_t nowNumReturn() const { return nowNum; }
   void initData() { nowNum = 0; }

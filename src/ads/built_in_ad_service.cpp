@@ -21,14 +21,23 @@ namespace game {
 // new advert after every showing) silences whatever the old one still had pending.
 class BuiltInRewardedAd : public RewardedAd {
  public:
-  BuiltInRewardedAd(BuiltInAdService& service, int id) : service_(service), id_(id) {}
-  ~BuiltInRewardedAd() override { service_.forget(id_); }
-  void LoadAd() override { service_.startLoad(id_); }
-  bool IsLoaded() const override { return service_.isLoaded(id_); }
-  void Show() override { service_.show(id_); }
+  BuiltInRewardedAd(BuiltInAdService& service, int id)
+      : service_(service), alive_(service.life_), id_(id) {}
+  ~BuiltInRewardedAd() override {
+    if (!alive_.expired()) service_.forget(id_);
+  }
+  void LoadAd() override {
+    if (!alive_.expired()) service_.startLoad(id_);
+  }
+  bool IsLoaded() const override { return !alive_.expired() && service_.isLoaded(id_); }
+  void Show() override {
+    if (!alive_.expired()) service_.show(id_);
+  }
 
  private:
+  // The scene takes its objects down in any order: an advert may outlive its service.
   BuiltInAdService& service_;
+  std::weak_ptr<char> alive_;
   int id_;
 };
 

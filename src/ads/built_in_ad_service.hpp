@@ -75,6 +75,7 @@ class BuiltInAdService : public engine::Component, public RewardedAdService {
   void finishCountdown();
   void showCountdown();
 
+  std::shared_ptr<char> life_ = std::make_shared<char>(0);  // gone with the service
   std::map<int, Entry> ads_;
   int nextId_ = 1;
   int showingId_ = 0;
