@@ -7,10 +7,10 @@
 
 namespace game::catalog {
 
-inline constexpr std::array<std::string_view, 20> kSoundNames = {
+inline constexpr std::array<std::string_view, 21> kSoundNames = {
     "click",  "close",  "coin",  "chick1", "chick2",   "chick3",  "quack1",
     "quack2", "quack3", "feed",  "farm",   "page",     "reward",  "levelup",
-    "newkind", "eggcrack", "burst", "denied", "music_farm", "music_title"};
+    "newkind", "eggcrack", "burst", "denied", "harvest", "music_farm", "music_title"};
 
 bool isKnownSound(std::string_view name);
 

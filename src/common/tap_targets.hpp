@@ -39,6 +39,10 @@ class CropTap {
   virtual std::int32_t producecategory() const = 0;  // `Playeritem` of a new produce stack
   virtual std::int32_t extraunits() const = 0;     // `randomnum`
   virtual engine::GameObject* produceicon() const = 0;  // `crop`: the produce's icon object
+  // The harvest went in (the crop leaves the field at the end of the frame) or the inventory
+  // refused even the first unit (the crop stays ripe): the player's feedback.
+  virtual void harvested() {}
+  virtual void harvestRefused() {}
 };
 
 // A fruit tree: bearing trees are picked, bare ones show their timer.
@@ -52,6 +56,9 @@ class TreeTap {
   virtual std::int32_t extraunits() const = 0;     // `randomnum`
   virtual engine::GameObject* fruiticon() const = 0;  // `apple1model`
   virtual void appleX() = 0;                       // clear the apples, restart the countdown
+  // The fruit went in, or the inventory refused it (the apples stay): the player's feedback.
+  virtual void picked() {}
+  virtual void harvestRefused() {}
 };
 
 // An egg on the field: waiting eggs show their panel, ready ones hatch.

@@ -11,6 +11,8 @@
 namespace game {
 
 void bottomprefqb::start() {
+  // A saved island replayed by the load pass has laid its larger field already.
+  if (laidOut_) return;
   for (int i = 0; i < kFirstTiles; ++i) {
     engine::GameObject* tile = layTile(i);
     if (!tile) break;
@@ -22,6 +24,7 @@ void bottomprefqb::start() {
 
 void bottomprefqb::bottommake(int num) {
   if (!parent) return;
+  laidOut_ = true;
   for (engine::GameObject* tile : parent->children()) scene().destroy(*tile);
   for (int i = 0; i < num; ++i)
     if (!layTile(i)) break;

@@ -18,7 +18,8 @@ class bottomprefqb : public engine::Component {
   engine::GameObject* parent = nullptr;       // the tile list
   IslandEdge* edge = nullptr;                 // fenced again whenever the tiles change
 
-  // The first 100 tiles of the level-1 field, each drawn at order 101.
+  // The first 100 tiles of the level-1 field, each drawn at order 101 (unless the tiles have
+  // been laid already, by a saved island's replay before the builder started).
   void start() override;
   // Removes every tile and lays new ones on the first `num` positions; the template's own draw
   // order applies to them.
@@ -27,6 +28,8 @@ class bottomprefqb : public engine::Component {
  private:
   engine::GameObject* layTile(int index);
   void fence(int count);
+
+  bool laidOut_ = false;  // bottommake has run: the first 100 tiles are not laid again
 };
 
 }  // namespace game

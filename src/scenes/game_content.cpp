@@ -33,6 +33,7 @@ GameContent loadGameContent(const std::string& contentDir) {
   content.items = std::move(all.items);
   content.crops = std::move(all.crops);
   content.trees = std::move(all.trees);
+  content.feed = std::move(all.feed);
   content.medals = std::move(all.medals);
   content.guides = std::move(all.guides);
   content.adverts = std::move(all.adverts);

@@ -10,6 +10,7 @@
 #include "catalog/crop_catalog.hpp"
 #include "catalog/duck_catalog.hpp"
 #include "catalog/farm_start.hpp"
+#include "catalog/feed_rules.hpp"
 #include "catalog/guide_catalog.hpp"
 #include "catalog/item_catalog.hpp"
 #include "catalog/medal_catalog.hpp"
@@ -31,6 +32,7 @@ struct GameContent {
   catalog::ItemCatalog items;
   catalog::CropCatalog crops;
   catalog::TreeCatalog trees;
+  catalog::FeedRules feed;
   catalog::MedalCatalog medals;
   catalog::GuideCatalog guides;
   catalog::AdvertCatalog adverts;

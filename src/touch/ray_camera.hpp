@@ -13,6 +13,7 @@
 #include "engine/scene/component.hpp"
 #include "engine/scene/prefab.hpp"
 #include "engine/scene/ref.hpp"
+#include "farming/farming_tool.hpp"
 #include "items/inventory_choice.hpp"
 #include "items/item_adder.hpp"
 
@@ -31,7 +32,10 @@ class EggHatcher;
 class slot;
 class slot1_6;
 
-class rayCamera : public engine::Component, public InventoryChoice, public ItemAdder {
+class rayCamera : public engine::Component,
+                  public InventoryChoice,
+                  public ItemAdder,
+                  public FarmingToolChoice {
  public:
   static constexpr std::int32_t kStackCap = 10000;
   static constexpr float kTapSeconds = taptime::kTapSeconds;
@@ -97,6 +101,10 @@ class rayCamera : public engine::Component, public InventoryChoice, public ItemA
   void attachSlots(std::span<slot* const> slots, std::span<slot1_6* const> quickSlots) override;
   std::span<slot* const> inventorySlots() const override { return itembox; }
   std::span<slot1_6* const> quickSlots() const override { return slotbox; }
+
+  // The farming tool button (the inventory's choice stays as it is).
+  void chooseFarmingTool() override { Playeritem = 1; }
+  bool farmingToolChosen() const override { return Playeritem == 1; }
   void AdditemIn(slot& box, std::int32_t code, std::int32_t playerItem, engine::GameObject* icon);
   void AdditemInslot(slot1_6& box, std::int32_t code, std::int32_t playerItem,
                      engine::GameObject* icon);

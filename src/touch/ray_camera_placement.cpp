@@ -97,10 +97,12 @@ void rayCamera::cropItemdef(engine::GameObject& destroyItem) {
   const std::int32_t extra = crop->extraunits();
   if (Additem(Code, icon, Slot_playeritem) == 0) {
     engine::log(kInventoryFullLine);  // the crop stays ripe for a later try
+    crop->harvestRefused();
     return;
   }
   // The first unit decides; whatever of the rest does not fit is lost with the crop.
   for (std::int32_t i = 0; i < extra; ++i) (void)Additem(Code, icon, Slot_playeritem);
+  crop->harvested();
   scene().destroy(destroyItem);
 }
 
@@ -121,10 +123,12 @@ void rayCamera::treedef() {
   Slot_playeritem = categoryOfIcon(icon, kFruitCategory);
   if (Additem(Code, icon, Slot_playeritem) == 0) {
     engine::log(kInventoryFullLine);  // the apples stay on the tree
+    tree->harvestRefused();
     return;
   }
   tree->appleX();
   for (std::int32_t i = 0; i < extra; ++i) (void)Additem(Code, icon, Slot_playeritem);
+  tree->picked();
 }
 
 void rayCamera::returnCamSize() {

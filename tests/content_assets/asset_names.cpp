@@ -37,7 +37,8 @@ std::vector<std::string> requiredPictures() {
       "world/tile", "world/tile_watered", "world/house1", "world/house2", "world/house3",
       "world/windmill", "world/shop", "world/storagebox", "world/title_island",
       "fx/burst_plain", "fx/burst_success", "fx/burst_secret", "fx/burst_pudding",
-      "fx/burst_growth", "fx/burst_houseup", "fx/sparkle", "fx/coin",
+      "fx/burst_growth", "fx/burst_houseup", "fx/burst_harvest", "fx/sparkle", "fx/coin",
+      "world/windmill_tower", "world/windmill_blades", "crops/mound", "ui/tool_button",
       "ui/panel", "ui/button", "ui/button_pressed", "ui/tab", "ui/tab_selected", "ui/close",
       "ui/plus", "ui/minus", "ui/slider_track", "ui/slider_fill", "ui/icon_coin", "ui/icon_gem",
       "ui/icon_feed", "ui/medal", "ui/medal_locked", "ui/lock", "ui/stamp", "ui/check",
@@ -51,6 +52,7 @@ std::vector<std::string> requiredPictures() {
   for (int produce = 11; produce <= 16; ++produce) {
     names.push_back(fmt::format("crops/crop{}_stage1", produce));
     names.push_back(fmt::format("crops/crop{}_stage2", produce));
+    names.push_back(fmt::format("trees/fruit{}", produce));
   }
   // The animator's poses (content/art/README.md): standing, two walk frames front and back,
   // greeting, happy and hungry, for the chick and the grown look of every kind.
@@ -67,7 +69,7 @@ std::vector<std::string> requiredPictures() {
 std::vector<std::string> requiredSounds() {
   return {"click",  "close",  "coin",  "chick1",  "chick2",   "chick3", "quack1",
           "quack2", "quack3", "feed",  "farm",    "page",     "reward", "levelup",
-          "newkind", "eggcrack", "burst", "denied", "music_farm", "music_title"};
+          "newkind", "eggcrack", "burst", "denied", "harvest", "music_farm", "music_title"};
 }
 
 std::string readText(const std::filesystem::path& file) {

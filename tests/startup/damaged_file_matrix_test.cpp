@@ -37,6 +37,14 @@ const char* nameOf(Damage d) {
   return names[static_cast<int>(d)];
 }
 
+// More medal records than any list holds, with counts no play makes.
+std::string longMedalList(int count) {
+  std::string text = "[";
+  for (int i = 0; i < count; ++i)
+    text += std::string(i > 0 ? "," : "") + R"({"nownum":-5,"percent":-50,"istrue":false,"rewardcheck":true})";
+  return text + "]";
+}
+
 // The JSON an out-of-range file holds, per file.
 const std::map<std::string, std::string>& outOfRangeTexts() {
   static const std::map<std::string, std::string> texts = {
@@ -51,11 +59,26 @@ const std::map<std::string, std::string>& outOfRangeTexts() {
       {"/duckUIdata.json", R"({"money":-5,"gem":77,"feed":321})"},
       {"/housedata.json", R"({"houselevel":3,"totalmoney":1e300})"},
       {"/housefeeddata.json", "[1e300,-5.0]"},
+      {"/animalnum.json", R"({"animal":2147483647})"},
+      {"/island.json", R"({"island":2147483647})"},
+      {"/medalcount.json", R"({"medalCount":-7})"},
+      {"/medallistdata1.json", longMedalList(40)},
+      {"/medallistdata2.json", longMedalList(40)},
+      {"/medallistdata3.json", longMedalList(40)},
+      {"/isHouseUpgrade.json", R"({"isHouseUpgrade":"maybe"})"},
+      {"/has8HouseUpgrade.json", R"({"has8HouseUpgrade":2})"},
+      {"/has20HouseUpgrade.json", R"({"has20HouseUpgrade":"yes"})"},
   };
   return texts;
 }
 
 bool isCountFile(const std::string& name) { return name == "/chicknum.json" || name == "/eggNum.json"; }
+// Counts and levels the game takes as written, however large: the herd and the island replay
+// at most what the game can hold, the medal count and the medals index nothing.
+bool takesAnyValue(const std::string& name) {
+  return name == "/animalnum.json" || name == "/island.json" || name == "/medalcount.json" ||
+         name.rfind("/medallistdata", 0) == 0;
+}
 bool isRecordObject(const std::string& name) {
   return name == "/duckUIdata.json" || name == "/housedata.json";
 }
@@ -169,8 +192,10 @@ class DamagedFileMatrix : public StartupFixture, public ::testing::WithParamInte
     switch (damage) {
       case Damage::emptyObject: return !isRecordObject(file);
       case Damage::emptyList:
-        return file != "/eggdata.json" && file != "/invendata.json";  // both hold nothing then
-      case Damage::outOfRange: return file != "/invendata.json";  // the inventory stops at it
+        // Both hold nothing then; an empty first medal list is an older farm's short list.
+        return file != "/eggdata.json" && file != "/invendata.json" && file != "/medallistdata1.json";
+      case Damage::outOfRange:
+        return file != "/invendata.json" && !takesAnyValue(file);  // the inventory stops at it
       case Damage::countSmaller: return false;  // taken as written; the longer list is kept aside
       default: return true;
     }

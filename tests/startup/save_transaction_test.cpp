@@ -87,11 +87,14 @@ TEST_F(SaveTransaction, ADiskFullAtAnyByteOfAPassKeepsTheSavedFarmAndSaysSoOnce)
     farm.saveKeeper->Save();
     ASSERT_EQ(setFiles(), before) << "with room for " << room << " of " << passBytes << " bytes";
     ASSERT_TRUE(farm.saveKeeper->lastSaveFailed());
+    // Read at once: the log keeps only its latest lines, and every pass below adds one.
+    if (room == 0) {
+      EXPECT_TRUE(logged("the farm could not be saved: /J_savetime.json: cannot write " + dataPath() +
+                         "/J_savetime.json.new: No space left on device"));
+    }
   }
   EXPECT_EQ(notices, 1) << "told once, not at every pass";
   EXPECT_TRUE(loggedStartingWith("the farm could not be saved: /"));
-  EXPECT_TRUE(logged("the farm could not be saved: /J_savetime.json: cannot write " + dataPath() +
-                     "/J_savetime.json.new: No space left on device"));
   engine::GameObject* banner = farm.pageCanvas->findChild("SaveNotice/saveFailed");
   ASSERT_NE(banner, nullptr);
   EXPECT_TRUE(banner->activeSelf());

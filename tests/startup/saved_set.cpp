@@ -11,7 +11,9 @@ namespace savefile = game::savefile;
 constexpr game::SaveFile kPassFiles[] = {
     savefile::J_savetime, savefile::chicknum,  savefile::eggNum,    savefile::chickdata,
     savefile::eggdata,    savefile::invendata, savefile::duckUIdata, savefile::housedata,
-    savefile::housefeeddata};
+    savefile::housefeeddata, savefile::animalnum, savefile::island, savefile::medalcount,
+    savefile::medallistdata1, savefile::medallistdata2, savefile::medallistdata3,
+    savefile::isHouseUpgrade, savefile::has8HouseUpgrade, savefile::has20HouseUpgrade};
 
 game::invendata stack(int code, int count, int category) {
   game::invendata slot;
@@ -53,6 +55,13 @@ SavedSet richFarm() {
   set.inventory[0] = stack(12, 5, 2);   // carrots
   set.inventory[1] = stack(7, 2, 3);    // benches
   set.inventory[2] = stack(3, 1, 11);   // a plain egg
+  // Three medals earned (one of them claimed) and one on its way, in each list.
+  set.medals = {std::vector<game::medaldata>(18), std::vector<game::medaldata>(12),
+                std::vector<game::medaldata>(6)};
+  set.medals[0][0] = {1, 100, true, true};
+  set.medals[0][5] = {1, 100, true, false};
+  set.medals[1][10] = {700, 35, false, false};
+  set.medals[2][0] = {12, 120, true, false};
   return set;
 }
 
@@ -70,7 +79,16 @@ bool writeSet(const game::SaveStore& store, const SavedSet& set) {
          store.writeValue(savefile::invendata, set.inventory) &&
          store.writeValue(savefile::duckUIdata, set.wallet) &&
          store.writeValue(savefile::housedata, set.house) &&
-         store.writeValue(savefile::housefeeddata, food);
+         store.writeValue(savefile::housefeeddata, food) &&
+         store.writeSingle(savefile::animalnum, "animal", set.herd) &&
+         store.writeSingle(savefile::island, "island", set.island) &&
+         store.writeSingle(savefile::medalcount, "medalCount", set.medalCount) &&
+         store.writeValue(savefile::medallistdata1, set.medals.at(0)) &&
+         store.writeValue(savefile::medallistdata2, set.medals.at(1)) &&
+         store.writeValue(savefile::medallistdata3, set.medals.at(2)) &&
+         store.writeSingle(savefile::isHouseUpgrade, "isHouseUpgrade", set.isHouseUpgrade) &&
+         store.writeSingle(savefile::has8HouseUpgrade, "has8HouseUpgrade", set.has8HouseUpgrade) &&
+         store.writeSingle(savefile::has20HouseUpgrade, "has20HouseUpgrade", set.has20HouseUpgrade);
 }
 
 nlohmann::json readSet(const game::SaveStore& store) {

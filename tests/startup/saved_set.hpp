@@ -11,6 +11,7 @@
 #include "save/records/egg_data.hpp"
 #include "save/records/house_data.hpp"
 #include "save/records/invendata.hpp"
+#include "save/records/progress_data.hpp"
 #include "save/save_store.hpp"
 
 namespace startuptest {
@@ -22,6 +23,11 @@ struct SavedSet {
   game::duckUIdata wallet;
   game::housedata house;
   std::vector<game::invendata> inventory;  // 18 slots, packed from slot 0
+  std::int32_t herd = 8;
+  std::int32_t island = 3;
+  std::int32_t medalCount = 5;
+  std::vector<std::vector<game::medaldata>> medals;  // the three lists, 18, 12 and 6 medals
+  bool isHouseUpgrade = true, has8HouseUpgrade = true, has20HouseUpgrade = false;
 };
 
 // Two ducks (a grown one with food left, a kept chick nearly hungry), a wallet and a house of

@@ -58,6 +58,15 @@ TEST_F(WholePass, ASavedSetComesBackValueForValueWithTheTimeAwayApplied) {
       {"/duckUIdata.json", jsonOf(SaveJsonWriter::toText(expected.wallet))},
       {"/housedata.json", jsonOf(SaveJsonWriter::toText(expected.house))},
       {"/housefeeddata.json", jsonOf(SaveJsonWriter::toText(std::vector<double>{1700.0, 0.0}))},
+      {"/animalnum.json", jsonOf(R"({"animal":8})")},
+      {"/island.json", jsonOf(R"({"island":3})")},
+      {"/medalcount.json", jsonOf(R"({"medalCount":5})")},
+      {"/medallistdata1.json", jsonOf(SaveJsonWriter::toText(expected.medals[0]))},
+      {"/medallistdata2.json", jsonOf(SaveJsonWriter::toText(expected.medals[1]))},
+      {"/medallistdata3.json", jsonOf(SaveJsonWriter::toText(expected.medals[2]))},
+      {"/isHouseUpgrade.json", jsonOf(R"({"isHouseUpgrade":true})")},
+      {"/has8HouseUpgrade.json", jsonOf(R"({"has8HouseUpgrade":true})")},
+      {"/has20HouseUpgrade.json", jsonOf(R"({"has20HouseUpgrade":false})")},
   };
   const nlohmann::json got = readSet(store());
   for (const std::string& name : passFileNames())

@@ -101,9 +101,22 @@ def leafy(svg, x, y, s, colour=P.LEAF, count=5, height=70):
         svg.end()
 
 
-def crop(code, stage):
+def crop_mound():
+    """The soil a crop stands in; the crop's stage pictures are drawn over it."""
     svg = Svg(256, 256)
     mound(svg)
+    return svg
+
+
+def fruit(code):
+    """One fruit as it hangs on a tree: no ground shadow."""
+    svg = Svg(256, 256)
+    PRODUCE[code](svg, 128, 136, 1.6)
+    return svg
+
+
+def crop(code, stage):
+    svg = Svg(256, 256)
     if stage == 1:
         sprout(svg, 128, 204, 1.5)
         return svg
@@ -185,6 +198,9 @@ def tree(code, fruit):
 
 
 def generate(write):
+    write("crops/mound", crop_mound())
+    for code in PRODUCE:
+        write(f"trees/fruit{code}", fruit(code))
     for code in PRODUCE:
         write(f"crops/crop{code}_stage1", crop(code, 1))
         write(f"crops/crop{code}_stage2", crop(code, 2))

@@ -122,7 +122,27 @@ def sparkle_picture():
     return svg
 
 
+def burst_harvest():
+    """Leaves and golden twinkles thrown out of a warm puff: something was just picked."""
+    svg = Svg(256, 256)
+    rays(svg, ["#ffe066", "#b3e38a"], count=10, inner=40, outer=112, width=14)
+    puff_core(svg, "#fff2a8")
+
+    def leaf(s, x, y, i):
+        s.begin(transform=rotate_about(i * 60 + 30, x, y))
+        s.shaded(blob([(x, y - 16), (x + 9, y), (x, y + 16), (x - 9, y)], 0.9),
+                 "#8fd46a" if i % 2 else "#b3e38a", anchor=(0.3, 0.3), line_width=4)
+        s.end()
+    ring_of(svg, 6, 80, leaf, 0)
+    berries = ["#ff6b6b", "#ffb38a", "#ffd85a"]
+    ring_of(svg, 6, 104, lambda s, x, y, i: s.shaded(ellipse(x, y, 9), berries[i % 3], anchor=(0.3, 0.3),
+                                                    line_width=3.5), 30)
+    svg.flat(sparkle(128, 128, 26), "#ffffff", line_colour=P.line(P.GOLD), line_width=4)
+    return svg
+
+
 def generate(write):
+    write("fx/burst_harvest", burst_harvest())
     write("fx/burst_plain", burst_plain())
     write("fx/burst_success", burst_success())
     write("fx/burst_secret", burst_secret())

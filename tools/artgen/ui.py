@@ -138,6 +138,47 @@ def medal(locked):
     return svg
 
 
+# The rosettes the achievement window shows behind each medal's own picture: sky blue for the
+# duck discoveries, then bronze, silver and gold for the three steps of an item medal triple.
+MEDAL_TIERS = {
+    "discovery": ("#9fd8f2", "#ff9eb1", "#7ac6ea"),
+    "bronze": ("#e7a977", "#8fd9b6", "#d08a57"),
+    "silver": ("#dfe4ec", "#b7a6e6", "#bfc7d4"),
+    "gold": ("#ffd34d", "#ff8fa3", "#f0b92e"),
+}
+
+
+def medal_badge(tier):
+    face, ribbon, rim = MEDAL_TIERS[tier]
+    svg = Svg(256, 256)
+    svg.flat(polygon([(70, 150), (112, 150), (98, 246), (80, 226), (56, 236)]), ribbon)
+    svg.flat(polygon([(186, 150), (144, 150), (158, 246), (176, 226), (200, 236)]), P.darker(ribbon, 0.12))
+    petals = star(128, 118, 112, 96, points=16, round_=True)
+    svg.shaded(petals, rim, anchor=(0.3, 0.25))
+    svg.shaded(ellipse(128, 118, 88), face, anchor=(0.3, 0.25))
+    svg.fill(ellipse(128, 118, 74), P.lighter(face, 0.45))
+    svg.outline(ellipse(128, 118, 74), P.line(face), 5)
+    svg.fill(ellipse(100, 78, 18, 10), "#ffffff", opacity=0.7)
+    return svg
+
+
+def medal_cover():
+    svg = Svg(256, 256)
+    svg.fill(ellipse(128, 118, 112), "#6e6a78", opacity=0.5)
+    svg.outline(ellipse(128, 118, 112), P.line("#b8b1c9"), 5)
+    padlock(svg, 128, 124, 0.9)
+    return svg
+
+
+def notice_dot():
+    svg = Svg(128, 128)
+    red = "#ef5a5a"
+    svg.shaded(ellipse(64, 64, 52), red, anchor=(0.3, 0.25))
+    svg.fill(rounded_rect(56, 28, 16, 48, 8), "#ffffff")
+    svg.fill(ellipse(64, 92, 9), "#ffffff")
+    return svg
+
+
 def padlock(svg, cx, cy, s):
     metal = "#ffd45a"
     svg.stroke(f"M{cx - 26 * s:.1f} {cy - 6 * s:.1f}V{cy - 34 * s:.1f}A{26 * s:.1f} {26 * s:.1f} 0 0 1 {cx + 26 * s:.1f} {cy - 34 * s:.1f}V{cy - 6 * s:.1f}",
@@ -216,7 +257,32 @@ def spotlight_hole():
     return svg
 
 
+def tool_glyph(svg):
+    """A watering can and a hoe standing side by side: the farming tool."""
+    # The hoe stands behind, on the right: a short wooden handle with its blade at the top.
+    svg.stroke("M92 104L84 30", P.line(P.WOOD), 12)
+    svg.stroke("M92 104L84 30", P.WOOD, 6)
+    blade = blob([(80, 26), (104, 22), (112, 38), (98, 42), (84, 38)], 0.5)
+    svg.shaded(blade, "#c9d3dc", anchor=(0.3, 0.3), line_width=5)
+    # The can in front, on the left: a handle arching over its back, the spout reaching up left.
+    can = "#7ac6f0"
+    svg.stroke("M52 62Q54 40 70 42Q84 44 80 66", P.line(can), 12)
+    svg.stroke("M52 62Q54 40 70 42Q84 44 80 66", can, 5)
+    svg.stroke("M40 80L22 58", P.line(can), 13)
+    svg.stroke("M40 80L22 58", can, 6)
+    svg.shaded(ellipse(21, 56, 8, 6), can, line_width=4)
+    svg.shaded(rounded_rect(36, 60, 50, 42, 14), can, anchor=(0.3, 0.25), line_width=5.5)
+    for x in (50, 62, 74):
+        svg.fill(ellipse(x, 76, 3.2), "#ffffff", opacity=0.75)
+
+
+def tool_button():
+    svg = round_button("#ffd98a", tool_glyph)
+    return svg
+
+
 def generate(write):
+    write("ui/tool_button", tool_button())
     write("ui/panel", panel())
     write("ui/button", button(False))
     write("ui/button_pressed", button(True))
@@ -232,6 +298,10 @@ def generate(write):
     write("ui/icon_feed", icon_feed())
     write("ui/medal", medal(False))
     write("ui/medal_locked", medal(True))
+    for tier in MEDAL_TIERS:
+        write(f"ui/medal_badge_{tier}", medal_badge(tier))
+    write("ui/medal_cover", medal_cover())
+    write("ui/notice_dot", notice_dot())
     write("ui/lock", lock())
     write("ui/stamp", stamp())
     write("ui/check", check())

@@ -16,6 +16,7 @@
 #include "save/records/egg_data.hpp"
 #include "save/records/house_data.hpp"
 #include "save/records/invendata.hpp"
+#include "save/records/progress_data.hpp"
 #include "save/save_file_names.hpp"
 #include "save/save_store.hpp"
 #include "save/save_time.hpp"
@@ -37,10 +38,12 @@ struct FarmPlan {
   std::mt19937 random;
 
   int between(int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(random); }
-  // Lattice points in turn, row by row, starting over when the island is full.
+  // Inner lattice points spread over the island (a stride that visits each of the 81 once
+  // before any comes again), so a full farm is spread out as a player's would be.
   engine::Vec3 cell(int index) const {
-    const int n = index % (kLatticeSide * kLatticeSide);
-    return game::latticePoint(1 + n / kLatticeSide % (kLatticeSide - 1), 1 + n % (kLatticeSide - 1));
+    constexpr int kInner = kLatticeSide - 1;
+    const int n = (index * 37) % (kInner * kInner);
+    return game::latticePoint(1 + n / kInner, 1 + n % kInner);
   }
   // Item codes of one tag, in catalogue order.
   std::vector<int> codesTagged(std::string_view tag) const {
@@ -111,6 +114,47 @@ bool writeHouse(FarmPlan& plan, const game::SaveStore& store) {
   return store.writeValue(game::savefile::housefeeddata, foodTimes);
 }
 
+bool writeHerd(FarmPlan& plan, const game::SaveStore& store) {
+  return store.writeSingle(game::savefile::animalnum, "animal", static_cast<std::int32_t>(plan.size.herd));
+}
+
+bool writeIsland(FarmPlan& plan, const game::SaveStore& store) {
+  return store.writeSingle(game::savefile::island, "island", static_cast<std::int32_t>(plan.size.island));
+}
+
+// The first list's medals earned in order (claimed ones first, then the waiting ones); the
+// item lists part of the way to their targets.
+bool writeMedals(FarmPlan& plan, const game::SaveStore& store) {
+  const auto& lists = plan.content.medals.lists;
+  const int earned = plan.size.medalsClaimed + plan.size.medalsWaiting;
+  const int count = 2 + std::clamp(earned, 0, 18);
+  if (!store.writeSingle(game::savefile::medalcount, "medalCount", static_cast<std::int32_t>(count))) return false;
+  for (std::size_t list = 0; list < lists.size(); ++list) {
+    std::vector<game::medaldata> records;
+    for (std::size_t i = 0; i < lists[list].size(); ++i) {
+      const int target = std::max(lists[list][i].maxnum, 1);
+      game::medaldata record;
+      if (list == 0 && static_cast<int>(i) < earned) {
+        record = {target, 100, true, static_cast<int>(i) < plan.size.medalsClaimed};
+      } else if (list > 0) {
+        record.nownum = plan.between(0, target - 1);
+        record.percent = static_cast<std::int32_t>(static_cast<float>(record.nownum) / static_cast<float>(target) * 100.0f);
+      }
+      records.push_back(record);
+    }
+    if (!store.writeValue(game::savefile::medalLists[list], records)) return false;
+  }
+  return true;
+}
+
+bool writeHouseSteps(FarmPlan& plan, const game::SaveStore& store) {
+  const int count = 2 + plan.size.medalsClaimed + plan.size.medalsWaiting;
+  const bool has8 = count > 7;
+  return store.writeSingle(game::savefile::isHouseUpgrade, "isHouseUpgrade", false) &&
+         store.writeSingle(game::savefile::has8HouseUpgrade, "has8HouseUpgrade", has8) &&
+         store.writeSingle(game::savefile::has20HouseUpgrade, "has20HouseUpgrade", count >= 20);
+}
+
 struct RecordGroup {
   const char* name;
   Writer write;
@@ -120,10 +164,14 @@ struct RecordGroup {
 // island, buildings, medals, storage box and house upgrades join here as their records land.
 constexpr RecordGroup kRecordGroups[] = {
     {"save time", &writeSaveTime},
+    {"herd size", &writeHerd},
     {"ducks and eggs", &writeDucksAndEggs},
     {"inventory", &writeInventory},
     {"wallet", &writeWallet},
     {"coin house", &writeHouse},
+    {"island", &writeIsland},
+    {"medals", &writeMedals},
+    {"house upgrades", &writeHouseSteps},
 };
 
 }  // namespace

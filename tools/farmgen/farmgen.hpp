@@ -24,6 +24,10 @@ struct FarmSize {
   int trees = 12;
   int boxPlaces = 69;       // storage box places
   int slots = 18;           // inventory slots in use (at most 18)
+  int herd = 8;             // herd size (places for ducks and eggs)
+  int island = 1;           // island level, 1 to 5
+  int medalsClaimed = 4;    // medals of the first list earned and claimed, from its start
+  int medalsWaiting = 2;    // medals earned after those and waiting to be claimed
   std::uint32_t seed = 1;
 };
 

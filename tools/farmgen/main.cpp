@@ -1,5 +1,5 @@
 // farmgen FOLDER [--ducks N] [--eggs N] [--placed N] [--crops N] [--trees N] [--box N]
-//                [--slots N] [--seed N]
+//                [--slots N] [--herd N] [--island N] [--claimed N] [--waiting N] [--seed N]
 // Writes a full farm's save set into FOLDER; a game started with --data-dir FOLDER restores it.
 #include <cstdio>
 #include <cstdlib>
@@ -23,7 +23,7 @@ bool readCount(const char* text, int& out) {
 int usage() {
   std::fprintf(stderr,
                "usage: farmgen FOLDER [--ducks N] [--eggs N] [--placed N] [--crops N] [--trees N] "
-               "[--box N] [--slots N] [--seed N]\n");
+               "[--box N] [--slots N] [--herd N] [--island N] [--claimed N] [--waiting N] [--seed N]\n");
   return 2;
 }
 
@@ -40,7 +40,9 @@ int main(int argc, char** argv) {
   const Option options[] = {{"--ducks", &size.ducks}, {"--eggs", &size.eggs},
                             {"--placed", &size.placedObjects}, {"--crops", &size.crops},
                             {"--trees", &size.trees}, {"--box", &size.boxPlaces},
-                            {"--slots", &size.slots}, {"--seed", &seed}};
+                            {"--slots", &size.slots}, {"--herd", &size.herd},
+                            {"--island", &size.island}, {"--claimed", &size.medalsClaimed},
+                            {"--waiting", &size.medalsWaiting}, {"--seed", &seed}};
   for (int i = 2; i < argc; i += 2) {
     const Option* found = nullptr;
     for (const Option& option : options)

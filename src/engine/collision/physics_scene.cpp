@@ -21,7 +21,14 @@ PhysicsScene::PhysicsScene(Scene& scene) : scene_(scene), world_(std::make_uniqu
   reserveForSensors();
 }
 
-PhysicsScene::~PhysicsScene() = default;
+PhysicsScene::~PhysicsScene() {
+  // A collider that outlives its scene (on an object carried into the next one) no longer
+  // belongs to any physics scene.
+  for (Collider* c : colliders_) {
+    c->physicsScene_ = nullptr;
+    c->syncPending_ = false;
+  }
+}
 
 void PhysicsScene::add(Collider& collider) {
   if (std::find(colliders_.begin(), colliders_.end(), &collider) != colliders_.end()) return;
@@ -40,7 +47,7 @@ void PhysicsScene::remove(Collider& collider) {
   for (const Overlap& o : overlaps_)
     if (involves(o)) ending.push_back(o);
   std::erase_if(overlaps_, involves);
-  std::erase_if(sortedOverlaps_, involves);
+  std::erase_if(sortedOverlaps_, involves);  // a stale copy stays a stale copy of the rest
   for (const Overlap& o : ending) deliver(kExit, *o.sensor, *o.other);
   if (std::erase(colliders_, &collider) > 0) {
     sortedCollidersStale_ = true;
@@ -71,6 +78,7 @@ void PhysicsScene::transformChanged(Collider& collider) {
 }
 
 void PhysicsScene::bodyCreated(Collider& collider) {
+  bodiesChanged_ = true;
   const std::uint32_t id = collider.bodyId();
   if (byBody_.size() <= id) byBody_.resize(id + 1, nullptr);
   byBody_[id] = &collider;
@@ -82,6 +90,7 @@ void PhysicsScene::bodyCreated(Collider& collider) {
 }
 
 void PhysicsScene::bodyDestroyed(Collider& collider) {
+  bodiesChanged_ = true;
   const std::uint32_t id = collider.bodyId();
   if (id < byBody_.size()) byBody_[id] = nullptr;
   if (collider.bodyIsSensor_) --sensorBodies_;
@@ -128,12 +137,53 @@ bool PhysicsScene::contains(const std::vector<Overlap>& sorted, const Overlap& p
 
 void PhysicsScene::step(float dt) {
   syncAll();
+  const bool sameBodies = !bodiesChanged_ && membershipAtLastStep_ == membershipChanges_;
   world_->step(dt);
-  collectCurrentOverlaps();
-  queueCalls();
-  overlaps_.swap(current_);
-  sortedOverlaps_.swap(sortedCurrent_);
+  bodiesChanged_ = false;
+  membershipAtLastStep_ = membershipChanges_;
+  if (sameBodies && queueCallsFromWorldPhases()) {
+    overlaps_.swap(current_);
+    sortedOverlapsStale_ = true;
+  } else {
+    sortOverlapsIfStale();
+    collectCurrentOverlaps();
+    queueCalls();
+    overlaps_.swap(current_);
+    sortedOverlaps_.swap(sortedCurrent_);
+    sortedOverlapsStale_ = false;
+  }
   deliverQueuedCalls();
+}
+
+void PhysicsScene::sortOverlapsIfStale() {
+  if (!sortedOverlapsStale_) return;
+  sortedOverlaps_.assign(overlaps_.begin(), overlaps_.end());
+  std::sort(sortedOverlaps_.begin(), sortedOverlaps_.end(), &PhysicsScene::before);
+  sortedOverlapsStale_ = false;
+}
+
+bool PhysicsScene::queueCallsFromWorldPhases() {
+  // The same calls queueCalls derives, in the same order: the ends first, in the order the
+  // pairs were listed last step (the world's, which sorts by body), then this step's pairs.
+  current_.clear();
+  pendingCalls_.clear();
+  const auto& events = world_->events();
+  for (const physics::TriggerEvent& e : events) {
+    if (e.phase != physics::TriggerPhase::Exit) continue;
+    Collider* sensor = colliderOf(e.sensorBody);
+    Collider* other = colliderOf(e.otherBody);
+    if (!sensor || !other || sensor == other) return false;  // cannot be: take the long way
+    pendingCalls_.push_back({kExit, {sensor, other}});
+  }
+  for (const physics::TriggerEvent& e : events) {
+    if (e.phase == physics::TriggerPhase::Exit) continue;
+    Collider* sensor = colliderOf(e.sensorBody);
+    Collider* other = colliderOf(e.otherBody);
+    if (!sensor || !other || sensor == other) return false;
+    current_.push_back({sensor, other});
+    pendingCalls_.push_back({e.phase == physics::TriggerPhase::Enter ? kEnter : kStay, {sensor, other}});
+  }
+  return true;
 }
 
 void PhysicsScene::collectCurrentOverlaps() {
@@ -192,16 +242,24 @@ void PhysicsScene::deliver(int phase, Collider& sensor, Collider& other) {
 void PhysicsScene::deliverTo(GameObject& object, int phase, Collider& other) {
   // Enter and Stay go to live objects; an Exit also reaches an object that was just hidden.
   if (phase != kExit && !object.activeInHierarchy()) return;
+  if (object.deafToTrigger(phase)) return;
   const auto& components = object.components();
+  const std::size_t count = components.size();
+  bool allDeaf = true;
   for (size_t i = 0; i < components.size(); ++i) {
     Component& c = *components[i];
-    if (!c.life().alive() || c.deafToTrigger(phase)) continue;
-    switch (phase) {
-      case kEnter: c.onTriggerEnter(other); break;
-      case kStay: c.onTriggerStay(other); break;
-      default: c.onTriggerExit(other); break;
+    if (!c.life().alive()) continue;
+    if (!c.deafToTrigger(phase)) {
+      switch (phase) {
+        case kEnter: c.onTriggerEnter(other); break;
+        case kStay: c.onTriggerStay(other); break;
+        default: c.onTriggerExit(other); break;
+      }
     }
+    if (!c.deafToTrigger(phase)) allDeaf = false;
   }
+  // A component added during the calls has not been heard from yet.
+  if (allDeaf && components.size() == count) object.noteDeafToTrigger(phase);
 }
 
 std::optional<ColliderHit> PhysicsScene::raycast(Vec2 origin, Vec2 direction, float length, std::uint32_t mask) {

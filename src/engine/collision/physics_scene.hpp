@@ -59,6 +59,8 @@ class PhysicsScene {
   static bool contains(const std::vector<Overlap>& sorted, const Overlap& pair);
   void collectCurrentOverlaps();
   void queueCalls();
+  bool queueCallsFromWorldPhases();
+  void sortOverlapsIfStale();
   void deliverQueuedCalls();
   bool isMember(const Collider* collider);
   void reserveForSensors();
@@ -83,6 +85,11 @@ class PhysicsScene {
   std::vector<Overlap> overlaps_, sortedOverlaps_;
   std::vector<Overlap> current_, sortedCurrent_;
   std::vector<PendingCall> pendingCalls_;
+  // While no body came or went and no collider joined or left, a body's pairs are its
+  // collider's pairs: the world's own phases are the calls, and nothing needs sorting.
+  bool bodiesChanged_ = true;
+  std::uint64_t membershipAtLastStep_ = ~std::uint64_t{0};
+  bool sortedOverlapsStale_ = false;  // sortedOverlaps_ lags overlaps_ until someone needs it
 };
 
 }  // namespace engine

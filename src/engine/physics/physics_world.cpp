@@ -2,6 +2,7 @@
 
 #include <box2d/box2d.h>
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -49,6 +50,10 @@ struct PhysicsWorld::Impl {
   TriggerTracker triggers;
   BodyMotion motion;
   std::vector<b2Body*> movedBodies;  // enabled bodies that moved since the last pass
+  std::vector<BodyId> touched;          // bodies changed since the last pass, each once
+  std::vector<BodyId> settledLastPass;  // the bodies the last pass looked at
+  std::vector<char> touchedFlags;       // index = body id
+  std::vector<BodyId> sensorBodyIds;    // bodies with a sensor shape, in creation order
   std::size_t sensorShapes = 0;
   std::vector<b2Fixture*> pointScratch;  // reused by overlapPointAll
   // Box2D's own step only matters for contacts, and contacts need a dynamic body; without one
@@ -78,19 +83,40 @@ struct PhysicsWorld::Impl {
     return id == 0 || id > bodies.size() ? nullptr : bodies[id - 1].user;
   }
 
-  // Settles every body against the previous pass and lists the enabled ones that moved.
+  // Settles the bodies that can have changed against the previous pass and lists the enabled
+  // ones that moved. A body nobody placed, switched or reshaped since the previous pass stands
+  // exactly where it stood (the world itself moves nothing), so it is still without a look;
+  // one that changed at the previous pass is looked at once more, to find it still again.
   void settleBodies() {
     movedBodies.clear();
-    for (std::size_t index = 0; index < bodies.size(); ++index) {
-      b2Body* body = bodies[index].body;
+    for (BodyId id : settledLastPass) {
+      if (touchedFlags[id]) continue;
+      if (b2Body* body = bodies[id - 1].body) motion.settle(id, *body);
+    }
+    std::sort(touched.begin(), touched.end());
+    for (BodyId id : touched) {
+      touchedFlags[id] = 0;
+      b2Body* body = bodies[id - 1].body;
       if (body == nullptr) continue;
-      const auto id = static_cast<BodyId>(index + 1);
       motion.settle(id, *body);
       if (body->IsEnabled() && !motion.still(id)) movedBodies.push_back(body);
     }
+    settledLastPass.swap(touched);
+    touched.clear();
   }
 
-  void countSensorShape(BodyRecord& record) {
+  // The body may stand differently at the next pass than at the last one.
+  void touch(BodyId id) {
+    if (touchedFlags.size() <= id) touchedFlags.resize(bodies.size() + 1, 0);
+    if (touchedFlags[id]) return;
+    touchedFlags[id] = 1;
+    touched.push_back(id);
+  }
+
+  void countSensorShape(BodyId id, BodyRecord& record) {
+    if (record.sensorShapes == 0) {
+      sensorBodyIds.insert(std::upper_bound(sensorBodyIds.begin(), sensorBodyIds.end(), id), id);
+    }
     ++record.sensorShapes;
     ++sensorShapes;
     triggers.reserve(sensorShapes * kPairsPerSensor + kSpareOverlaps);
@@ -98,10 +124,10 @@ struct PhysicsWorld::Impl {
 
   void collectSensorOverlaps() {
     SensorQuery query(triggers, motion);
-    for (std::size_t index = 0; index < bodies.size(); ++index) {
-      b2Body* body = bodies[index].body;
-      if (body == nullptr || !body->IsEnabled() || bodies[index].sensorShapes == 0) continue;
-      const auto id = static_cast<BodyId>(index + 1);
+    for (BodyId id : sensorBodyIds) {
+      const BodyRecord& record = bodies[id - 1];
+      b2Body* body = record.body;
+      if (body == nullptr || !body->IsEnabled() || record.sensorShapes == 0) continue;
       if (motion.still(id)) {
         collectForStillSensor(query, *body, id);
         continue;
@@ -141,6 +167,10 @@ BodyId PhysicsWorld::createBody(void* user, Vec2 position, float angleDegrees, b
   impl_->placementsChanged = true;
   impl_->motion.markChanged(id);
   impl_->movedBodies.reserve(impl_->bodies.size());
+  impl_->touched.reserve(impl_->bodies.size());
+  impl_->settledLastPass.reserve(impl_->bodies.size());
+  impl_->touchedFlags.resize(impl_->bodies.size() + 1, 0);
+  impl_->touch(id);
   return id;
 }
 
@@ -149,6 +179,7 @@ void PhysicsWorld::destroyBody(BodyId body) {
   if (record == nullptr) return;
   impl_->world.DestroyBody(record->body);
   record->body = nullptr;
+  if (record->sensorShapes > 0) std::erase(impl_->sensorBodyIds, body);
   impl_->setDynamicFlag(*record, false);
   impl_->placementsChanged = true;
   impl_->motion.markChanged(body);  // gone: no pair with it may keep its old answer
@@ -165,7 +196,8 @@ bool PhysicsWorld::addShape(BodyId body, const ShapeDef& shape) {
   ++record->shapeCount;
   impl_->placementsChanged = true;
   impl_->motion.markChanged(body);
-  if (shape.sensor && !shape.queryOnly) impl_->countSensorShape(*record);
+  impl_->touch(body);
+  if (shape.sensor && !shape.queryOnly) impl_->countSensorShape(body, *record);
   return true;
 }
 
@@ -180,6 +212,7 @@ void PhysicsWorld::setTransform(BodyId body, Vec2 position, float angleDegrees) 
   if (placed.GetPosition() == target && placed.GetAngle() == angle) return;
   placed.SetTransform(target, angle);
   impl_->placementsChanged = true;
+  impl_->touch(body);
   placed.SetLinearVelocity(b2Vec2(0.0f, 0.0f));
   placed.SetAngularVelocity(0.0f);
 }
@@ -190,6 +223,7 @@ void PhysicsWorld::setDynamic(BodyId body, bool dynamic) {
   record->body->SetType(dynamic ? b2_dynamicBody : b2_staticBody);
   impl_->setDynamicFlag(*record, dynamic);
   impl_->placementsChanged = true;
+  impl_->touch(body);
 }
 
 void PhysicsWorld::setEnabled(BodyId body, bool enabled) {
@@ -198,6 +232,7 @@ void PhysicsWorld::setEnabled(BodyId body, bool enabled) {
   if (record->body->IsEnabled() == enabled) return;
   record->body->SetEnabled(enabled);
   impl_->placementsChanged = true;
+  impl_->touch(body);
 }
 
 void PhysicsWorld::step(float dt) {

@@ -195,6 +195,7 @@ RectTransform& GameObject::rect() {
 void GameObject::attach(std::unique_ptr<Component> component) {
   Component& c = *component;
   c.owner_ = this;
+  triggerDeaf_ = 0;
   components_.push_back(std::move(component));
   scene_->registerComponent(c);
 }

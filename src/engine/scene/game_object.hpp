@@ -135,6 +135,10 @@ class GameObject {
   void watchTransform(Collider& collider);
   void unwatchTransform(Collider& collider);
   const detail::Affine& worldMatrix() const;
+  // Whether every component here is known to ignore the trigger call of a phase (0 enter,
+  // 1 stay, 2 exit); a new component makes it unknown again.
+  bool deafToTrigger(int phase) const { return (triggerDeaf_ >> phase) & 1; }
+  void noteDeafToTrigger(int phase) { triggerDeaf_ = static_cast<unsigned char>(triggerDeaf_ | (1u << phase)); }
 
  private:
   friend class Scene;
@@ -161,6 +165,7 @@ class GameObject {
   std::unique_ptr<RectTransform> rect_;
   mutable detail::Affine world_;
   mutable bool worldStale_ = true;
+  unsigned char triggerDeaf_ = 0;
   std::vector<Collider*> watchers_;  // declared before the components, so it outlives them
   std::vector<std::unique_ptr<Component>> components_;
   std::shared_ptr<const Prefab> prefab_;

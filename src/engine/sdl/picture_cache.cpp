@@ -56,8 +56,8 @@ void spanOf(float from, float to, int size, int& first, int& last) {
 
 }  // namespace
 
-PictureCache::PictureCache(SDL_Renderer* renderer, std::string artDir, int workers)
-    : renderer_(renderer), artDir_(std::move(artDir)), workers_(workers) {
+PictureCache::PictureCache(SDL_Renderer* renderer, std::string artDir, int workers, std::size_t budgetBytes)
+    : renderer_(renderer), artDir_(std::move(artDir)), workers_(workers), budgetBytes_(budgetBytes) {
   SDL_RendererInfo info;
   if (SDL_GetRendererInfo(renderer_, &info) == 0 && info.max_texture_width > 0) {
     largestTexture_ = std::min(info.max_texture_width, info.max_texture_height > 0 ? info.max_texture_height
@@ -70,11 +70,41 @@ PictureCache::PictureCache(SDL_Renderer* renderer, std::string artDir, int worke
 PictureCache::~PictureCache() { releaseTextures(); }
 
 void PictureCache::releaseTextures() {
-  for (auto& [name, picture] : pictures_) {
-    if (picture.texture != nullptr) SDL_DestroyTexture(picture.texture);
-    picture.texture = nullptr;
-    picture.rasterWidth = picture.rasterHeight = 0;
-    picture.tiles.clear();
+  for (auto& [name, picture] : pictures_) drop(picture);
+}
+
+void PictureCache::adopt(Picture& picture, SDL_Texture* texture) {
+  drop(picture);
+  picture.texture = texture;
+  if (texture == nullptr) return;
+  int w = 0, h = 0;
+  SDL_QueryTexture(texture, nullptr, nullptr, &w, &h);
+  picture.bytes = static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4;
+  textureBytes_ += picture.bytes;
+  picture.lastUse = frame_;
+  keepWithinBudget();
+  peakTextureBytes_ = std::max(peakTextureBytes_, textureBytes_);
+}
+
+void PictureCache::drop(Picture& picture) {
+  if (picture.texture != nullptr) SDL_DestroyTexture(picture.texture);
+  picture.texture = nullptr;
+  textureBytes_ -= picture.bytes;
+  picture.bytes = 0;
+  picture.rasterWidth = picture.rasterHeight = 0;
+  picture.tiles.clear();
+}
+
+void PictureCache::keepWithinBudget() {
+  while (textureBytes_ > budgetBytes_) {
+    Picture* oldest = nullptr;
+    for (auto& [name, picture] : pictures_) {
+      if (picture.texture == nullptr || picture.lastUse >= frame_) continue;
+      if (oldest == nullptr || picture.lastUse < oldest->lastUse) oldest = &picture;
+    }
+    if (oldest == nullptr) return;  // everything held is on screen now: the frame comes first
+    drop(*oldest);
+    ++evictions_;
   }
 }
 
@@ -90,9 +120,10 @@ int PictureCache::bucketFor(float needed, int largest) {
 SDL_Texture* PictureCache::texture(std::string_view name, float pixelWidth, float pixelHeight, const PictureArea& shown) {
   Picture& picture = load(name);
   if (picture.missing) return nullptr;
+  picture.lastUse = frame_;
   if (!picture.bitmapPath.empty()) {
     // A bitmap has the pixels it has; it is only read again after the renderer lost it.
-    if (picture.texture == nullptr) picture.texture = toTexture(renderer_, IMG_Load(picture.bitmapPath.c_str()));
+    if (picture.texture == nullptr) adopt(picture, toTexture(renderer_, IMG_Load(picture.bitmapPath.c_str())));
     return picture.texture;
   }
   want(name, pixelWidth, pixelHeight, shown);
@@ -103,6 +134,7 @@ SDL_Texture* PictureCache::texture(std::string_view name, float pixelWidth, floa
 void PictureCache::want(std::string_view name, float pixelWidth, float pixelHeight, const PictureArea& shown) {
   Picture& picture = load(name);
   if (picture.missing || picture.svg == nullptr) return;
+  picture.lastUse = frame_;
   // Enough pixels across for the width, and for the height given the picture's proportions.
   const float neededWidth = std::max(std::abs(pixelWidth), std::abs(pixelHeight) * picture.aspect);
   if (picture.wanted) {
@@ -150,7 +182,7 @@ PictureCache::Picture& PictureCache::load(std::string_view name) {
     return picture;
   }
   picture.bitmapPath = base + ".png";
-  picture.texture = toTexture(renderer_, IMG_Load(picture.bitmapPath.c_str()));
+  adopt(picture, toTexture(renderer_, IMG_Load(picture.bitmapPath.c_str())));
   if (picture.texture == nullptr) {
     picture.missing = true;
     engine::log("picture not found: " + base + ".svg");
@@ -171,8 +203,7 @@ bool PictureCache::makeTexture(Picture& picture, int width, std::string_view nam
     return false;
   }
   setSmoothBlending(texture);
-  if (picture.texture != nullptr) SDL_DestroyTexture(picture.texture);
-  picture.texture = texture;
+  adopt(picture, texture);
   picture.rasterWidth = width;
   picture.rasterHeight = height;
   picture.tilesAcross = (width + kTileSize - 1) / kTileSize;

@@ -5,7 +5,9 @@
 // is filled in tiles, and only the tiles that show on screen are rasterised: a picture much
 // bigger than the screen (the island) costs what is seen of it. A frame's missing tiles are
 // rasterised together on a few threads, then uploaded here, on the renderer's thread. The file
-// itself is read once.
+// itself is read once. The textures together keep within a budget of bytes: when a new one
+// would pass it, those unused the longest go first (never one the current frame uses), and come
+// back from the file when they are drawn again.
 #include <SDL.h>
 
 #include <cstdint>
@@ -34,7 +36,10 @@ class PictureCache {
 
   // `artDir` holds <name>.svg (or <name>.png) files; names may contain folders ("ducks/duck01").
   // `workers`: threads that rasterise at once (0: as many as the machine has cores, up to 8).
-  PictureCache(SDL_Renderer* renderer, std::string artDir, int workers = 0);
+  static constexpr std::size_t kDefaultBudgetBytes = 32u << 20;
+
+  PictureCache(SDL_Renderer* renderer, std::string artDir, int workers = 0,
+               std::size_t budgetBytes = kDefaultBudgetBytes);
   ~PictureCache();
   PictureCache(const PictureCache&) = delete;
   PictureCache& operator=(const PictureCache&) = delete;
@@ -52,6 +57,15 @@ class PictureCache {
 
   // Drops every texture (the renderer lost them); files stay in memory.
   void releaseTextures();
+
+  // A new frame begins: what the last one drew may be evicted from now on.
+  void nextFrame() { ++frame_; }
+  // Bytes of texture held now (four a texel) and the budget they keep within.
+  std::size_t textureBytes() const { return textureBytes_; }
+  std::size_t budgetBytes() const { return budgetBytes_; }
+  std::size_t peakTextureBytes() const { return peakTextureBytes_; }
+  // How many textures were dropped to keep within the budget.
+  int evictions() const { return evictions_; }
 
   // How many textures were made for SVG pictures (one per raster size); lets a check see the
   // cache at work.
@@ -74,6 +88,8 @@ class PictureCache {
     std::vector<Tile> tiles;
     float aspect = 1;  // width / height
     bool missing = false;
+    std::size_t bytes = 0;      // of its texture
+    std::uint64_t lastUse = 0;  // the frame that last drew or wanted it
     // What this frame wants of it.
     bool wanted = false;
     float wantedWidth = 0;
@@ -92,6 +108,9 @@ class PictureCache {
   void queueArea(Picture& picture, std::string_view name, int firstX, int firstY, int lastX, int lastY);
   void upload(Job& job);
   void setTiles(Picture& picture, const SDL_Rect& area, Tile state);
+  void adopt(Picture& picture, SDL_Texture* texture);
+  void drop(Picture& picture);
+  void keepWithinBudget();
 
   SDL_Renderer* renderer_;
   std::string artDir_;
@@ -99,6 +118,11 @@ class PictureCache {
   int largestTexture_ = 4096;
   int rasterisations_ = 0;
   std::int64_t pixelsRasterised_ = 0;
+  std::size_t budgetBytes_;
+  std::size_t textureBytes_ = 0;
+  std::size_t peakTextureBytes_ = 0;
+  std::uint64_t frame_ = 1;
+  int evictions_ = 0;
   std::unordered_map<std::string, Picture, StringHash, std::equal_to<>> pictures_;
   std::vector<std::pair<Picture*, std::string_view>> wanted_;
   std::vector<Job> jobs_;

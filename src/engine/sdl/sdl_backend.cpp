@@ -92,7 +92,13 @@ SdlBackend::SdlBackend(const SdlBackendOptions& options) {
     if (window_ == nullptr) throw SdlStartupError(std::string("cannot open the window: ") + SDL_GetError());
     createRenderer(options.vsync);
     refreshSizes();
-    pictures_ = std::make_unique<PictureCache>(renderer_, options.artDir);
+    // Eight screens of pixels (a farm frame draws about three), never less than the default.
+    const std::size_t screens = 8u * 4u * static_cast<std::size_t>(std::max(pixelWidth_, 1)) *
+                                static_cast<std::size_t>(std::max(pixelHeight_, 1));
+    const std::size_t budget = options.pictureBudgetBytes > 0
+                                   ? options.pictureBudgetBytes
+                                   : std::max(screens, PictureCache::kDefaultBudgetBytes);
+    pictures_ = std::make_unique<PictureCache>(renderer_, options.artDir, 0, budget);
     texts_ = std::make_unique<TextCache>(renderer_, font.found, options.textCacheCapacity);
     painter_ = std::make_unique<ShapePainter>(renderer_);
     audio_ = std::make_unique<SdlAudio>(options.soundDir, options.audio);
@@ -193,6 +199,7 @@ void SdlBackend::present(const DrawList& frame) {
   ensureFrameTarget();
   if (frameTarget_ != nullptr) SDL_SetRenderTarget(renderer_, frameTarget_);
   texts_->beginFrame();
+  pictures_->nextFrame();
   const ViewTransform view(pixelWidth_, pixelHeight_, frame.camera);
   const PixelRect& viewport = view.viewport();
 

@@ -31,6 +31,9 @@ struct SdlBackendOptions {
   std::string contentDir;  // a relative fontFile is taken from here
   std::string fontFile;    // empty: Nanum Gothic from fonts-nanum
   size_t textCacheCapacity = 512;
+  // Bytes of picture textures kept at once (see PictureCache); 0: eight screens' worth, at least
+  // PictureCache::kDefaultBudgetBytes.
+  size_t pictureBudgetBytes = 0;
   bool audio = true;       // false: no audio device is opened and sounds are ignored
 };
 

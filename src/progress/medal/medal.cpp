@@ -1,7 +1,10 @@
 #include "progress/medal/medal.hpp"
 
+#include <fmt/format.h>
+
 #include "common/farm_state.hpp"
 #include "engine/scene/game_object.hpp"
+#include "engine/ui/graphic.hpp"
 #include "progress/medal/left.hpp"
 #include "progress/medal/medal_parent.hpp"
 
@@ -24,6 +27,8 @@ void medal::isTrue() {
   istrue = true;
   if (farm != nullptr) ++farm->medalcount;
   if (left != nullptr) left->rewardQ.push(game::left::kRewardToken);
+  // The HUD button's red dot comes on at once, not only at the next start.
+  if (left != nullptr && left->rewardNotice != nullptr) left->rewardNotice->setActive(true);
   if (engine::GameObject* list = gameObject().parent()) {
     if (auto* parent = list->getComponent<MedalParent>(); parent && parent->notice)
       parent->notice->setActive(true);
@@ -38,6 +43,30 @@ void medal::isTrue() {
     left->isHouseUpgrade = true;
     left->has20HouseUpgrade = true;
   }
+}
+
+void medal::awake() {
+  if (mask != nullptr) defaultPosY = mask->localPosition().y;
+}
+
+void medal::maskMedal() {
+  isTrue();
+  if (percentText != nullptr) percentText->setText(fmt::format("{}%", percentage));
+  if (istrue && mask != nullptr) mask->setActive(false);
+}
+
+void medal::setMedalPos() {
+  if (mask == nullptr) return;
+  const engine::Vec3 at = mask->localPosition();
+  mask->setLocalPosition({at.x, defaultPosY, at.z});
+}
+
+void medal::setPosY() {
+  if (mask != nullptr) posY = mask->localPosition().y;
+}
+
+void medal::ClickMedal() {
+  if (left != nullptr) left->showMedal(*this);
 }
 
 }  // namespace game

@@ -9,6 +9,12 @@
 
 #include "engine/scene/component.hpp"
 
+namespace engine {
+class GameObject;
+class Image;
+class Text;
+}  // namespace engine
+
 namespace game {
 
 struct FarmState;
@@ -36,12 +42,22 @@ class medal : public engine::Component {
   float posY = 0;
   float defaultPosY = 0;
 
-  // Our own wiring: the scene's class-wide values.
+  // Our own wiring: the scene's class-wide values, and the medal's look in its list (set when
+  // the achievement window is built; a medal counts without them).
   FarmState* farm = nullptr;
+  std::string picture;                  // the medal's picture
+  engine::GameObject* mask = nullptr;   // the cover over the picture until it is earned
+  engine::Text* percentText = nullptr;  // "{percentage}%"
+
+  void awake() override;  // defaultPosY from the mask
 
   void nowCount(std::int32_t num);  // add to the count, then the earn test
   void nowPercent();                // percentage from the count, without the earn test
   void isTrue();                    // the earn test
+  void maskMedal();                 // the earn test, then the look in the list
+  void setMedalPos();               // the mask back to where it was made
+  void setPosY();                   // remember where the mask is now
+  void ClickMedal();                // show this medal in the detail pane
 };
 
 }  // namespace game

@@ -153,6 +153,15 @@ class jsonsave : public engine::Component {
   // Inventory (records/inventory_records.cpp).
   [[nodiscard]] bool invensave();
   LoadOutcome invenload();
+  // Achievements, house-step flags, herd size and island level (records/progress_records.cpp).
+  [[nodiscard]] bool medalsave();
+  LoadOutcome medalload();
+  [[nodiscard]] bool houseUpgradeCheckSave();
+  LoadOutcome houseUpgradeCheckLoad();
+  [[nodiscard]] bool animalnumsave();
+  LoadOutcome animalnumload();
+  [[nodiscard]] bool islandsave();
+  LoadOutcome islandload();
 
  private:
   void startNewFarm();

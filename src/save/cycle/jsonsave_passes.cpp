@@ -14,6 +14,12 @@ constexpr SaveFile kDuckFiles[] = {savefile::chicknum, savefile::chickdata, save
 constexpr SaveFile kWalletFiles[] = {savefile::duckUIdata};
 constexpr SaveFile kHouseFiles[] = {savefile::housedata};
 constexpr SaveFile kInventoryFiles[] = {savefile::invendata};
+constexpr SaveFile kHerdFiles[] = {savefile::animalnum};
+constexpr SaveFile kIslandFiles[] = {savefile::island};
+constexpr SaveFile kMedalFiles[] = {savefile::medalcount, savefile::medallistdata1,
+                                    savefile::medallistdata2, savefile::medallistdata3};
+constexpr SaveFile kHouseStepFiles[] = {savefile::isHouseUpgrade, savefile::has8HouseUpgrade,
+                                        savefile::has20HouseUpgrade};
 
 }  // namespace
 
@@ -24,10 +30,14 @@ std::span<const jsonsave::LoadStep> jsonsave::loadPass() {
   static constexpr LoadStep pass[] = {
       {&jsonsave::initFarm, {}},
       {&jsonsave::timeload, kTimeFiles},
+      {&jsonsave::animalnumload, kHerdFiles},
       {&jsonsave::chickload, kDuckFiles},
       {&jsonsave::duckUIload, kWalletFiles},
+      {&jsonsave::islandload, kIslandFiles},
       {&jsonsave::houseload, kHouseFiles},
       {&jsonsave::invenload, kInventoryFiles},
+      {&jsonsave::medalload, kMedalFiles},
+      {&jsonsave::houseUpgradeCheckLoad, kHouseStepFiles},
   };
   return pass;
 }
@@ -38,10 +48,14 @@ std::span<const jsonsave::LoadStep> jsonsave::loadPass() {
 std::span<const jsonsave::SaveRoutine> jsonsave::savePass() {
   static constexpr SaveRoutine pass[] = {
       &jsonsave::timesave,
+      &jsonsave::animalnumsave,
       &jsonsave::chicksave,
       &jsonsave::invensave,
       &jsonsave::duckUIsave,
       &jsonsave::housesave,
+      &jsonsave::islandsave,
+      &jsonsave::medalsave,
+      &jsonsave::houseUpgradeCheckSave,
   };
   return pass;
 }

@@ -7,10 +7,12 @@
 #include "scenes/farm_scene/farm_foundation.hpp"
 #include "scenes/farm_scene/farm_scene_holder.hpp"
 #include "scenes/farm_scene/farm_scenery.hpp"
+#include "scenes/farm_scene/farming_farm_step.hpp"
 #include "scenes/farm_scene/first_guide_page.hpp"
 #include "scenes/farm_scene/guide_book_hud.hpp"
 #include "scenes/farm_scene/inventory_farm_steps.hpp"
 #include "scenes/farm_scene/presentation_farm_steps.hpp"
+#include "scenes/farm_scene/progress_farm_steps.hpp"
 #include "scenes/farm_scene/quit_page.hpp"
 #include "scenes/farm_scene/save_keeper.hpp"
 
@@ -31,7 +33,11 @@ std::span<const FarmBuildStep> farmBuildSteps() {
       &buildDucks,
       &buildInventory,
       &buildDuckPanel,
+      &buildHerd,
+      &buildIsland,
+      &buildAchievements,
       &buildEditMode,
+      &buildFarming,
       &buildClouds,
       &buildGuideBookHud,
       &buildAdverts,

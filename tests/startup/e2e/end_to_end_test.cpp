@@ -238,3 +238,70 @@ TEST(EndToEnd, AFirstLaunchPlaysThroughAndTheNextOneRestoresTheFarm) {
 }
 
 }  // namespace
+
+// A returning farm with one medal earned and waiting: the player opens the achievement window,
+// reads its guide, claims the medal through both reward pages, closes the window and buys one
+// more duck place; the quit saves all of it.
+constexpr const char* kClaimAndBuy = R"(wait 1.2
+tap 640 360
+wait 2.0
+tapname achiveButton
+wait 0.4
+tapname ok
+wait 0.3
+tapname medalCell1_1
+wait 0.2
+tapname claimButton
+wait 0.4
+screenshot {SHOT}
+tapname ok
+wait 0.4
+tapname ok
+wait 0.4
+tapname achiveX
+wait 0.4
+tapname animalnumButton
+wait 0.4
+tapname accept
+wait 0.3
+quit
+)";
+
+std::string medalList(std::size_t size, std::size_t earned) {
+  auto list = nlohmann::json::array();
+  for (std::size_t i = 0; i < size; ++i)
+    list.push_back({{"nownum", i == earned ? 1 : 0}, {"percent", i == earned ? 100 : 0},
+                    {"istrue", i == earned}, {"rewardcheck", false}});
+  return list.dump();
+}
+
+TEST(EndToEnd, AMedalClaimedAndADuckPlaceBoughtAreThereAtTheNextStart) {
+  Workspace space;
+  writeAll(space.data() / "prefs.json", R"({"firstStart":1,"isTutorial":2,"isUpdate":80})");
+  const auto put = [&](const char* name, const std::string& json) {
+    writeAll(space.data() / name, *gameCipher().JsonEncrypt(json));
+  };
+  put("duckUIdata.json", R"({"money":1000,"gem":0,"feed":0})");
+  put("medalcount.json", R"({"medalCount":3})");
+  put("medallistdata1.json", medalList(18, 1));  // 하양 오리: 1500 coins and a seed unlock
+  put("medallistdata2.json", medalList(12, 99));
+  put("medallistdata3.json", medalList(6, 99));
+  put("animalnum.json", R"({"animal":5})");
+
+  std::string script = kClaimAndBuy;
+  const std::string shot = space.file("claim.png").string();
+  script.replace(script.find("{SHOT}"), 6, shot);
+  const GameRun run = playScript(space, "claim", script);
+  ASSERT_EQ(run.exitCode, 0) << (run.log.empty() ? "" : run.log.back());
+  EXPECT_GT(fs::file_size(shot), 0u);
+
+  const auto medals = decrypted(space.data() / "medallistdata1.json");
+  ASSERT_TRUE(medals.has_value());
+  EXPECT_EQ(nlohmann::json::parse(*medals)[1]["rewardcheck"], true);
+  const auto wallet = decrypted(space.data() / "duckUIdata.json");
+  ASSERT_TRUE(wallet.has_value());
+  EXPECT_EQ(nlohmann::json::parse(*wallet)["money"], 1000 + 1500 - 500);
+  const auto herd = decrypted(space.data() / "animalnum.json");
+  ASSERT_TRUE(herd.has_value());
+  EXPECT_EQ(nlohmann::json::parse(*herd), nlohmann::json::parse(R"({"animal":6})"));
+}

@@ -362,12 +362,13 @@ TEST_F(EditFarm, LeavingOneOfTwoOverlapsKeepsTheFootprintBlocked) {
   EXPECT_FALSE(footprintOf(well).posbool) << "picked up on top of both fences";
   fixedSteps(1);
   EXPECT_EQ(footprintOf(well).overlapCount(), 2u);
-  dragBy({96, -61});  // one column right: off the first fence, still on the second
-  EXPECT_TRUE(footprintOf(well).overlaps(decoration(1)));
-  EXPECT_FALSE(footprintOf(well).overlaps(decoration(0)));
+  // To the left: to the right lies the starting farm's watered ground.
+  dragBy({-96, 61});  // one column left: off the second fence, still on the first
+  EXPECT_TRUE(footprintOf(well).overlaps(decoration(0)));
+  EXPECT_FALSE(footprintOf(well).overlaps(decoration(1)));
   EXPECT_FALSE(footprintOf(well).posbool);
   EXPECT_TRUE(isRed(pictureTint(well)));
-  dragBy({96, -61});  // another column right: clear of both
+  dragBy({-96, 61});  // another column left: clear of both
   EXPECT_TRUE(footprintOf(well).posbool);
 }
 

@@ -51,12 +51,13 @@ std::vector<std::string> linesOf(const fs::path& path) {
 }
 
 // First launch: title screen, tutorial hand-over, the farm's greeting, this build's notice;
-// then the farm a little later, when the check has had its second.
+// then the farm a little later, when the check has had its second. The greeting is tapped
+// once the farm has been built step by step and the greeting's pop-in is over.
 constexpr const char* kScript = R"(wait 1.2
 tapname startButton
 wait 1.2
 tapname farmButton
-wait 2
+wait 3
 tapname confirm
 wait 0.4
 tapname updateNoticeOk
