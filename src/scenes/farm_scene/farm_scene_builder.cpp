@@ -4,6 +4,7 @@
 #include "scenes/farm_scene/advert_farm_steps.hpp"
 #include "scenes/farm_scene/duck_farm_steps.hpp"
 #include "scenes/farm_scene/edit_farm_steps.hpp"
+#include "scenes/farm_scene/egg_farm_steps.hpp"
 #include "scenes/farm_scene/farm_foundation.hpp"
 #include "scenes/farm_scene/farm_scene_holder.hpp"
 #include "scenes/farm_scene/farm_scenery.hpp"
@@ -15,6 +16,7 @@
 #include "scenes/farm_scene/progress_farm_steps.hpp"
 #include "scenes/farm_scene/quit_page.hpp"
 #include "scenes/farm_scene/save_keeper.hpp"
+#include "scenes/farm_scene/shop_farm_steps.hpp"
 
 namespace game {
 
@@ -42,6 +44,9 @@ std::span<const FarmBuildStep> farmBuildSteps() {
       &buildGuideBookHud,
       &buildAdverts,
       &buildVersionCheck,
+      &buildShop,
+      &buildEggs,
+      &buildStartingInventory,
       &buildFirstGuide,
       &buildGameQuit,
   };
