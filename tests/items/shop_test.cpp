@@ -396,3 +396,33 @@ TEST_F(ShopTest, TheIslandEntryStartsLockedWithItsFirstRequirement) {
 
 }  // namespace
 }  // namespace farmtest
+
+namespace farmtest {
+namespace {
+
+// The island upgrade with the farm's own island level-up: opened by medals, bought from the
+// shop, which closes, and locked again at the next level's requirement.
+TEST_F(ShopTest, TheIslandUpgradeIsBoughtFromTheShopAndLocksAgainAtTheNextRequirement) {
+  farm().state->medalcount = 3;
+  setCoins(3000);
+  openShop();
+  auto* upgrade = page("shopPanel/shop/view1/shop1/islandUpgrade").getComponent<game::purButton>();
+  ASSERT_FALSE(upgrade->isLock);
+  EXPECT_EQ(page("shopPanel/shop/view1/shop1/islandUpgrade/price").getComponent<engine::Text>()->text(), "3000");
+  pressPage("shopPanel/shop/view1/shop1/islandUpgrade");
+  ASSERT_TRUE(page("islandLevelup").activeSelf());
+  pressPage("islandLevelup/window/accept");
+  EXPECT_EQ(coins().moneynum, 0);
+  EXPECT_FALSE(panel().activeSelf()) << "the level-up closes the shop";
+  EXPECT_TRUE(upgrade->isLock);
+  EXPECT_EQ(upgrade->lockText->text(), "업적 7개 이상 \n달성하기");
+  openShop();
+  EXPECT_TRUE(upgrade->isLock);
+  EXPECT_EQ(page("shopPanel/shop/view1/shop1/islandUpgrade/price").getComponent<engine::Text>()->text(), "10000");
+  // A tap while locked opens nothing.
+  pressPage("shopPanel/shop/view1/shop1/islandUpgrade");
+  EXPECT_FALSE(page("islandLevelup").activeSelf());
+}
+
+}  // namespace
+}  // namespace farmtest
