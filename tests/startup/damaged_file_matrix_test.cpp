@@ -210,7 +210,9 @@ TEST_P(DamagedFileMatrix, NeverCrashesNeverLosesARecoverableFile) {
   ASSERT_TRUE(writeSet(store(), richFarm()));
   FarmValues whole{};
   if (c.withBackup) {
-    whole = valuesOf(startFarm());  // a good load keeps the backup
+    game::FarmScene& first = startFarm();
+    whole = valuesOf(first);
+    first.saveKeeper->Save();  // a good load goes to the backup at the next save
     restartGame();
   } else {
     game::MemorySaveFiles copy;

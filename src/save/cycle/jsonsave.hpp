@@ -179,7 +179,8 @@ class jsonsave : public engine::Component {
   bool farmReady_ = false;
   bool saveFailing_ = false;
   bool loading_ = false;
-  bool loadHadFault_ = false;  // something of the current load pass was refused or kept aside
+  bool loadHadFault_ = false;
+  bool backupPending_ = false;  // the loaded set goes to the backup at the next save pass  // something of the current load pass was refused or kept aside
   SaveSetCommit* pass_ = nullptr;
   mutable std::vector<SaveReadNote> readNotes_;  // filled through copies of the store
   std::vector<KeptAside> pendingKeepAside_;
