@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "ads/rewarded_offer.hpp"
+#include "items/shop/shop_adverts.hpp"
 
 namespace game {
 
@@ -12,7 +13,7 @@ class ItemAdder;
 class SaveStore;
 class ShopAdTimeScript;
 
-class AdChickPotion : public RewardedOffer {
+class AdChickPotion : public RewardedOffer, public ShopAdOffer {
  public:
   std::int32_t dailyAdNum = 0;               // potions taken today
   ShopAdTimeScript* AdTime = nullptr;         // the gem offer's clock: its saved time is our day
@@ -37,7 +38,7 @@ class AdChickPotion : public RewardedOffer {
   bool addReward();
   void rewardOn() override;
   void dailyNumSave();
-  void dailyNumLoad();
+  void dailyNumLoad() override;
 
  protected:
   const char* loadTag() const override { return "potionAdLoad"; }

@@ -6,6 +6,7 @@
 
 #include "ads/rewarded_offer.hpp"
 #include "ads/utc_clock.hpp"
+#include "items/shop/shop_adverts.hpp"
 #include "save/save_time.hpp"
 
 namespace engine {
@@ -17,7 +18,7 @@ namespace game {
 class Gem;
 class SaveStore;
 
-class ShopAdTimeScript : public engine::Component {
+class ShopAdTimeScript : public engine::Component, public ShopAdClock {
  public:
   static constexpr std::int32_t kDailyQuota = 6;
 
@@ -30,10 +31,10 @@ class ShopAdTimeScript : public engine::Component {
   const SaveStore* store = nullptr;
   UtcClock clock;
 
-  void nowTimeLoad();
-  void nowNumUpdateData();
-  void initNowNum();
-  void nowTimeSave();
+  void nowTimeLoad() override;
+  void nowNumUpdateData() override;
+  void initNowNum() override;
+  void nowTimeSave() override;
   // Writes the count alone; false when it could not be written.
   bool saveCount() const;
   void nowNumUpdate();

@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "ads/rewarded_offer.hpp"
+#include "items/shop/shop_adverts.hpp"
 
 namespace engine {
 class Text;
@@ -15,7 +16,7 @@ namespace game {
 class house;
 class money;
 
-class AdHouseBonus : public RewardedOffer {
+class AdHouseBonus : public RewardedOffer, public ShopAdOffer {
  public:
   struct Threshold {
     std::int32_t coins;       // the house must hold at least this many
@@ -43,7 +44,7 @@ class AdHouseBonus : public RewardedOffer {
   bool isAds = false;
 
   // Decides, once per run, whether the house holds enough for an offer.
-  void checkAds();
+  void checkAds() override;
   // The offer came into view (the house panel opened).
   void offerShown();
   void OnAdButton() override;

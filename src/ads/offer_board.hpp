@@ -1,9 +1,9 @@
 #pragma once
-// A small page of advert offers opened from a button on the heads-up display: it holds the
-// potion and gem offers while the farm has no shop panel to put them on. Opening it does what a
-// shop opening does for the offers (reload the counters), closing it what the shop's saving close
-// does (keep the quota clock).
+// The shop's page of advert offers: the potion and gem offers stand on it, and a button on the
+// shop's window opens it over the shop. The shop itself reloads the offers' counters when it
+// opens and keeps the quota clock when it closes; this page only shows and hides.
 #include "ads/advert_offers.hpp"
+#include "engine/core/vec.hpp"
 #include "engine/scene/component.hpp"
 
 namespace engine {
@@ -17,7 +17,6 @@ class OfferBoard : public engine::Component {
  public:
   engine::GameObject* page = nullptr;    // cover and window
   engine::GameObject* window = nullptr;  // the offers stand here
-  engine::GameObject* drag = nullptr;    // the camera drag, off while the page is open
   engine::Sound* openSound = nullptr;
   engine::Sound* closeSound = nullptr;
   AdvertOffers offers;
@@ -28,13 +27,12 @@ class OfferBoard : public engine::Component {
 
 struct OfferBoardParts {
   OfferBoard* board = nullptr;
-  engine::GameObject* hudButton = nullptr;
+  engine::GameObject* opener = nullptr;
   engine::GameObject* window = nullptr;
 };
 
-// The page (hidden) on `pageCanvas` and its button on `hud`; the offers are put on the window
-// by buildAdvertOffers afterwards.
-OfferBoardParts buildOfferBoard(engine::GameObject& hud, engine::GameObject& pageCanvas,
-                                engine::GameObject* drag);
+// The page (hidden) on `pageCanvas` and its opener on `host` at `at`; the offers are put on the
+// page's window by buildAdvertOffers afterwards.
+OfferBoardParts buildOfferBoard(engine::GameObject& host, engine::Vec2 at, engine::GameObject& pageCanvas);
 
 }  // namespace game

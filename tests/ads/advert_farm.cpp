@@ -51,8 +51,9 @@ void AdvertFarm::buildFarm(game::AdFailure failure, const std::function<void()>&
   quota().clock = [this] { return now; };
   if (beforeStart) beforeStart();
   frames(2);
-  // The farm opens with the inventory shown; put it away so it covers nothing.
-  if (farm_->inventory) farm_->inventory->setActive(false);
+  // The farm opens with the inventory shown; its close control gives the field back.
+  tapWidget(*farm_->inventory->findChild("close"));
+  advance(0.3f);
 }
 
 void AdvertFarm::restartFarm(game::AdFailure failure, const std::function<void()>& beforeStart) {
@@ -107,8 +108,21 @@ void AdvertFarm::press(const std::string& name) {
   advance(0.25f);
 }
 
-void AdvertFarm::openOffers() { press("adOffers"); }
-void AdvertFarm::closeOffers() { press("adOffersClose"); }
+void AdvertFarm::openShop() {
+  const engine::Vec3 base = farm_->field->findChild("shopBuilding")->position();
+  tapWorld({base.x, base.y + 0.1f, 0});
+  advance(0.3f);
+}
+
+void AdvertFarm::openOffers() {
+  openShop();
+  press("adOffers");
+}
+
+void AdvertFarm::closeOffers() {
+  press("adOffersClose");
+  press("shopPanel/shop/close");  // the shop's saving close
+}
 
 void AdvertFarm::openHousePanel() {
   farm_->saveKeeper->housebody->getComponent<game::building>()->build();

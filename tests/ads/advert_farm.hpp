@@ -46,7 +46,9 @@ class AdvertFarm : public testsupport::EngineFixture {
   // Units of `code` in the inventory's slots.
   int unitsOf(int code) const;
 
-  // Where the offers stand, opened as the player opens them.
+  // Where the offers stand, opened as the player opens them: the shop building tapped on the
+  // field, then the offers' page on the shop; closed again through the shop's saving close.
+  void openShop();
   void openOffers();
   void closeOffers();
   void openHousePanel();

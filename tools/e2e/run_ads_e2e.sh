@@ -18,7 +18,7 @@ trap 'rm -rf "$work"' EXIT
     --frame-dt 0.05 --script "$script" --quit-after 60)
 # E2E_KEEP=DIR keeps the screenshots for a look.
 if [ -n "${E2E_KEEP:-}" ]; then cp "$work"/*.png "$E2E_KEEP"/; fi
-for shot in house_offer house_advert house_advert_done house_reward offers potion_reward gem_advert \
+for shot in house_offer house_advert house_advert_done house_reward shop offers potion_reward gem_advert \
             gem_reward offers_after; do
   "$checker" "$work/$shot.png" 1280 720 bars none
 done

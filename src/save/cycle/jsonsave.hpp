@@ -41,6 +41,7 @@ class GameObject;
 namespace game {
 
 class ItemAdder;
+class box;
 class SaveSetCommit;
 
 class jsonsave : public engine::Component {
@@ -153,6 +154,13 @@ class jsonsave : public engine::Component {
   // Inventory (records/inventory_records.cpp).
   [[nodiscard]] bool invensave();
   LoadOutcome invenload();
+  // Storage box: its places and where it stands (records/box_records.cpp).
+  [[nodiscard]] bool boxsave();
+  LoadOutcome boxload();
+  [[nodiscard]] bool boxPosSave();
+  LoadOutcome boxPosLoad();
+  // The places of a checked box list go into the box, place by place.
+  void putPlaces(box& storage, const nlohmann::json& list) const;
   // Achievements, house-step flags, herd size and island level (records/progress_records.cpp).
   [[nodiscard]] bool medalsave();
   LoadOutcome medalload();

@@ -2,6 +2,7 @@
 
 #include "engine/scene/scene.hpp"
 #include "scenes/farm_scene/advert_farm_steps.hpp"
+#include "scenes/farm_scene/box_farm_steps.hpp"
 #include "scenes/farm_scene/duck_farm_steps.hpp"
 #include "scenes/farm_scene/edit_farm_steps.hpp"
 #include "scenes/farm_scene/egg_farm_steps.hpp"
@@ -39,13 +40,14 @@ std::span<const FarmBuildStep> farmBuildSteps() {
       &buildIsland,
       &buildAchievements,
       &buildEditMode,
+      &buildStorageBox,
       &buildFarming,
       &buildClouds,
       &buildGuideBookHud,
-      &buildAdverts,
       &buildVersionCheck,
       &buildShop,
       &buildEggs,
+      &buildAdverts,
       &buildStartingInventory,
       &buildFirstGuide,
       &buildGameQuit,
