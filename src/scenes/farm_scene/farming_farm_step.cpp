@@ -40,6 +40,8 @@ void buildFarming(FarmScene& farm) {
   const FarmingParts parts = buildFarmingParts(scene, what, *dispatcher, *dispatcher);
   dispatcher->farmBottom = parts.wetBottom;
   farm.saveKeeper->windmill = parts.windmill;
+  farm.saveKeeper->wateredGround = parts.wetBottom;
+  farm.saveKeeper->wateredGroundDepth = kWateredDepth;
   layOutStartingFarm(scene, parts, content.trees, startingFarm(content.farm));
 }
 
