@@ -69,11 +69,12 @@ class EggTap {
   virtual std::int32_t eggcode() const = 0;        // `itemcode` of the egg kind
 };
 
-// The egg manager that turns a ready egg into a duck.
+// The egg manager that turns a ready egg into a duck. False when nothing hatched (a code
+// with no odds table): the egg then stays where it lies.
 class EggHatcher {
  public:
   virtual ~EggHatcher() = default;
-  virtual void runDuckEgg(std::int32_t code, engine::Vec3 position) = 0;
+  virtual bool runDuckEgg(std::int32_t code, engine::Vec3 position) = 0;
 };
 
 // The chick-potion panel, opened for a tapped duck while the potion is chosen.

@@ -24,6 +24,7 @@ constexpr engine::Vec2 kTowerPivot{0.5f, 42.0f / 512.0f};
 constexpr float kHubHeight = (0.5f - 42.0f / 512.0f) * kTowerSize + 88.0f / 512.0f * kTowerSize;
 constexpr float kSailsSize = kTowerSize * 150.0f / 230.0f;
 constexpr float kSailTurnSeconds = 9.0f;
+constexpr float kSortingLift = 0.73f;
 
 void keepDucksOut(engine::GameObject& body) {
   constexpr float kPostDistance = 0.05f;
@@ -45,8 +46,11 @@ WindmillBuilding buildWindmill(engine::GameObject& fieldRoot, engine::Vec3 base,
   engine::GameObject& body = scene.createObject("windmill", &fieldRoot);
   body.setTag("building");
   body.setPosition(base);
+  // The marker its draw order is read at stands a little up the tower, where the mill's weight
+  // sits on the picture: back at its home place that gives the order edit mode puts it back with.
   engine::GameObject& sorting = scene.createObject("sorting", &body);
-  const int order = drawOrderFromHeight(base.y);
+  sorting.setLocalPosition({0, kSortingLift, 0});
+  const int order = drawOrderFromHeight(base.y + kSortingLift);
 
   engine::GameObject& tower = scene.createObject("tower", &body);
   auto& towerSprite = tower.addComponent<engine::SpriteRenderer>("world/windmill_tower",

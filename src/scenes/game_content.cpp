@@ -34,6 +34,8 @@ GameContent loadGameContent(const std::string& contentDir) {
   content.trees = std::move(all.trees);
   content.feed = std::move(all.feed);
   content.medals = std::move(all.medals);
+  content.shop = std::move(all.shop);
+  content.eggs = std::move(all.eggs);
   content.guides = std::move(all.guides);
   return content;
 }

@@ -7,12 +7,14 @@
 
 #include "catalog/crop_catalog.hpp"
 #include "catalog/duck_catalog.hpp"
+#include "catalog/egg_catalog.hpp"
 #include "catalog/farm_start.hpp"
 #include "catalog/feed_rules.hpp"
 #include "catalog/guide_catalog.hpp"
 #include "catalog/item_catalog.hpp"
 #include "catalog/medal_catalog.hpp"
 #include "catalog/page_texts.hpp"
+#include "catalog/shop_catalog.hpp"
 #include "catalog/tree_catalog.hpp"
 
 namespace game {
@@ -31,6 +33,8 @@ struct GameContent {
   catalog::TreeCatalog trees;
   catalog::FeedRules feed;
   catalog::MedalCatalog medals;
+  catalog::ShopCatalog shop;
+  catalog::EggCatalog eggs;
   catalog::GuideCatalog guides;
 
   // Whether content/art holds this picture; scenes fall back to plain shapes until it does.

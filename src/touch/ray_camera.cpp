@@ -178,9 +178,10 @@ void rayCamera::tapWaitingEgg(engine::GameObject& hit) {
 void rayCamera::tapHatchingEgg(engine::GameObject& hit) {
   auto* hatcher = EggManager != nullptr ? EggManager->getComponent<EggHatcher>() : nullptr;
   auto* egg = hit.getComponent<EggTap>();
-  if (hatcher != nullptr && egg != nullptr)
-    hatcher->runDuckEgg(egg->eggcode(), {MousePosition2.x, MousePosition2.y, kHatchDepth});
-  scene().destroy(hit);
+  if (hatcher == nullptr || egg == nullptr) return;
+  // An egg whose kind hatches nothing stays: removing it would take the player's egg for no duck.
+  if (hatcher->runDuckEgg(egg->eggcode(), {MousePosition2.x, MousePosition2.y, kHatchDepth}))
+    scene().destroy(hit);
 }
 
 void rayCamera::tapWetBottom(engine::GameObject& hit) {

@@ -13,6 +13,9 @@
 #include "ducks/gem.hpp"
 #include "ducks/money.hpp"
 #include "ducks/wallet_builder.hpp"
+#include "eggs/egg_prefab.hpp"
+#include "items/item.hpp"
+#include "items/item_catalogue_list.hpp"
 #include "save/cycle/jsonsave.hpp"
 #include "save/save_file_names.hpp"
 
@@ -45,15 +48,25 @@ class DuckHouseRecordsTest : public DuckFarmFixture {
     keeper_->chickdatalist = ducks_;
 
     items_ = &scene().createObject("itemdatalist", &catalogues);
+    // Codes 1 and 2 are decorations, code 3 an egg whose icon carries its field template, as
+    // the farm's item catalogue has them.
+    game::catalog::ItemCatalog kinds;
     for (int code = 1; code <= kEggCode; ++code) {
-      const bool egg = code == kEggCode;
-      engine::instantiate(
-          engine::makePrefab(egg ? "egg003" : "item", egg ? "duckEgg" : "item",
-                             [](engine::GameObject& root, const engine::Prefab&) {
-                               root.addComponent<engine::SpriteRenderer>("eggs/egg003");
-                             }),
-          *items_);
+      game::catalog::ItemKind kind;
+      kind.code = code;
+      kind.tag = code == kEggCode ? "duckEgg" : "item";
+      kind.category = code == kEggCode ? 11 : 3;
+      kind.picture = code == kEggCode ? "items/item003" : "items/item007";
+      kinds.kinds.push_back(kind);
     }
+    const game::ItemCatalogueList list = game::buildItemCatalogueList(*items_, kinds);
+    game::catalog::EggKind egg;
+    egg.code = kEggCode;
+    egg.eggSpawnTimeData = 60;
+    egg.waitingPicture = "eggs/egg003";
+    egg.readyPicture = "eggs/egg003_ready";
+    eggTemplate_ = game::makeEggPrefab(egg, std::make_shared<game::EggSceneLinks>());
+    list.icons[kEggCode - 1]->getComponent<game::item>()->ItemPrefab = eggTemplate_;
     keeper_->itemdatalist = items_;
   }
 
@@ -63,7 +76,7 @@ class DuckHouseRecordsTest : public DuckFarmFixture {
     return *copy;
   }
   engine::GameObject& egg(engine::Vec3 at) {
-    return engine::instantiate(items_->child(kEggCode - 1)->prefab(), collection(), at);
+    return engine::instantiate(eggTemplate_, collection(), at);
   }
 
   void saveAll() {
@@ -104,6 +117,7 @@ class DuckHouseRecordsTest : public DuckFarmFixture {
   engine::GameObject* body_ = nullptr;
   engine::GameObject* ducks_ = nullptr;
   engine::GameObject* items_ = nullptr;
+  engine::PrefabPtr eggTemplate_;
   bool lastDuckLoad_ = false;
   bool lastHouseLoad_ = false;
 };

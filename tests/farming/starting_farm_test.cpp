@@ -1,7 +1,10 @@
 // The starting farm's watered ground, crops and trees stand on the field of a new farm.
 #include <gtest/gtest.h>
 
+#include "engine/render/sprite_renderer.hpp"
 #include "farming/farm_rig.hpp"
+#include "field/draw_order.hpp"
+#include "touch/edit/object_drag.hpp"
 #include "save/cycle/jsonsave.hpp"
 #include "items/catalogue_icon.hpp"
 #include "items/item.hpp"
@@ -54,6 +57,40 @@ TEST_F(FarmRig, EverySeedAndTreeItemHasItsFieldTemplate) {
     ASSERT_TRUE(record->ItemPrefab != nullptr) << "tree " << tree;
     EXPECT_EQ(record->ItemPrefab->tag(), "tree");
   }
+}
+
+}  // namespace
+}  // namespace farmingtest
+
+namespace farmingtest {
+namespace {
+
+TEST_F(FarmRig, TheWindmillStartsAtTheHomePlaceEditModePutsItBackTo) {
+  engine::GameObject& mill = *windmill();
+  const engine::Vec3 start = mill.position();
+  ASSERT_NE(farm().editMode, nullptr);
+  EXPECT_EQ(farm().editMode->windmill, &mill);
+  EXPECT_EQ(mill.child(1)->getComponent<engine::SpriteRenderer>()->sortingOrder, 179);
+  farm().editMode->returnBuilding();
+  EXPECT_FLOAT_EQ(mill.position().x, start.x);
+  EXPECT_FLOAT_EQ(mill.position().y, start.y);
+  EXPECT_EQ(mill.child(1)->getComponent<engine::SpriteRenderer>()->sortingOrder, 179);
+  EXPECT_EQ(mill.child(2)->getComponent<engine::SpriteRenderer>()->sortingOrder, 179) << "the sails";
+}
+
+TEST_F(FarmRig, ATreeMovedInEditModeBearsItsFruitAtItsNewOrder) {
+  game::appletree& tree = *trees()[0];
+  farm().editMode->rayHit(tree.gameObject());
+  const engine::Vec3 moved = freeCell(1, 8);
+  tree.gameObject().setPosition({moved.x, moved.y, -3});
+  farm().editMode->layernum();
+  const int order = game::drawOrderFromHeight(moved.y);
+  EXPECT_EQ(tree.layernumber, order);
+  tree.time = 0.01f;
+  frame();
+  ASSERT_TRUE(tree.applegrowOX);
+  EXPECT_EQ(tree.apple1->getComponent<engine::SpriteRenderer>()->sortingOrder, order)
+      << "the fruit would hide behind its own tree";
 }
 
 }  // namespace

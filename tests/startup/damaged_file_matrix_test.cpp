@@ -17,6 +17,7 @@
 #include "engine/scene/game_object.hpp"
 #include "farming/appletree.hpp"
 #include "farming/seeditem.hpp"
+#include "items/box/box.hpp"
 #include "items/slot.hpp"
 #include "save/cycle/jsonsave.hpp"
 #include "save/cycle/stored_settings.hpp"
@@ -61,6 +62,8 @@ const std::map<std::string, std::string>& outOfRangeTexts() {
       {"/duckUIdata.json", R"({"money":-5,"gem":77,"feed":321})"},
       {"/housedata.json", R"({"houselevel":3,"totalmoney":1e300})"},
       {"/housefeeddata.json", "[1e300,-5.0]"},
+      {"/boxdata.json", R"([{"boxpos":{"x":0.0,"y":0.0,"z":0.0},"itemOX":1,"itemNum":5,"itemcode":99999,"playeritem":3}])"},
+      {"/boxposdata.json", R"({"boxpos":{"x":1e9,"y":0.0,"z":0.0}})"},
       {"/animalnum.json", R"({"animal":2147483647})"},
       {"/island.json", R"({"island":2147483647})"},
       {"/medalcount.json", R"({"medalCount":-7})"},
@@ -111,8 +114,8 @@ bool takesAnyValue(const std::string& name) {
          name.rfind("/medallistdata", 0) == 0;
 }
 bool isRecordObject(const std::string& name) {
-  return name == "/duckUIdata.json" || name == "/housedata.json" || name == "/windmilldata.json" ||
-         name == "/shopdata.json";
+  return name == "/duckUIdata.json" || name == "/housedata.json" || name == "/boxposdata.json" ||
+         name == "/windmilldata.json" || name == "/shopdata.json";
 }
 
 struct Cell {
@@ -151,6 +154,8 @@ struct FarmValues {
   std::vector<std::pair<std::string, float>> crops, trees;  // template and countdown
   std::vector<float> windmill;
   int houseAppearance;
+  std::vector<std::pair<int, int>> box;            // code, count of each box place
+  engine::Vec3 boxAt{};
   friend bool operator==(const FarmValues&, const FarmValues&) = default;
 };
 
@@ -184,6 +189,10 @@ FarmValues valuesOf(game::FarmScene& farm) {
   const engine::Vec3 mill = farm.saveKeeper->windmill->position();
   v.windmill = {mill.x, mill.y};
   v.houseAppearance = farm.state->houseLevel;
+  if (const auto* storage = farm.saveKeeper->boxobjlist->getComponent<game::box>()) {
+    for (const game::boxitem& place : storage->itemarray) v.box.emplace_back(place.itemcode, place.itemNum);
+  }
+  v.boxAt = farm.saveKeeper->boxobjlist->position();
   return v;
 }
 
@@ -264,7 +273,9 @@ TEST_P(DamagedFileMatrix, NeverCrashesNeverLosesARecoverableFile) {
   ASSERT_TRUE(writeSet(store(), richFarm()));
   FarmValues whole{};
   if (c.withBackup) {
-    whole = valuesOf(startFarm());  // a good load keeps the backup
+    game::FarmScene& first = startFarm();
+    whole = valuesOf(first);
+    first.saveKeeper->Save();  // a good load goes to the backup at the next save
     restartGame();
   } else {
     game::MemorySaveFiles copy;

@@ -7,10 +7,12 @@
 #include <vector>
 
 #include "common/farm_state.hpp"
+#include "common/tap_targets.hpp"
 #include "ducks/duck_condition.hpp"
 #include "ducks/gem.hpp"
 #include "ducks/herd/animalnumup.hpp"
 #include "ducks/herd/chickmedicine.hpp"
+#include "ducks/herd/herd_ports.hpp"
 #include "ducks/house.hpp"
 #include "ducks/money.hpp"
 #include "engine/scene/game_object.hpp"
@@ -116,6 +118,7 @@ TEST_F(Progress, AMedalPastItsTargetShowsItsOwnCountAndAnUncappedPercentage) {
   EXPECT_EQ(strawberry.percentage, 250);
   EXPECT_EQ(strawberry.percentText->text(), "250%");
   EXPECT_EQ(pane(farm).progressText->text(), "25/10");
+  EXPECT_EQ(pane(farm).badgeImage->picture, "ui/medal_badge_bronze");  // first of a triple
 }
 
 TEST_F(Progress, ThePercentageIsWorkedOutInSingleFloats) {
@@ -411,14 +414,80 @@ TEST_F(Progress, ThePotionMakesAGrownDuckAChickForGoodAndIsSpent) {
   EXPECT_FALSE(dispatcher->chickMedicine->activeSelf());
 }
 
-TEST_F(Progress, TheDispatcherOpensThePotionPageForATappedDuck) {
+TEST_F(Progress, ADuckTappedWithThePotionChosenOpensItsPageAndTheAcceptKeepsItSmall) {
+  settings().setInt(game::setting::isTutorial, game::setting::kTutorialDone);
   game::FarmScene& farm = newFarm();
+  tapWidget(*farm.inventory->findChild("close"));
+  advance(0.2f);
+  farm.camera->orthographicSize = 5;
+  frame();
+  const engine::Vec2 screen{900, 300};
+  engine::GameObject* member = farm.chickobjlist->child(0);
+  auto* duck = member->getComponent<game::duckCondition>();
+  const engine::Vec3 world = farm.camera->screenToWorld(screen);
+  member->setPosition({world.x, world.y - 0.45f, member->position().z});
   auto* dispatcher = farm.camera->gameObject().getComponent<game::rayCamera>();
-  ASSERT_NE(dispatcher->chickMedicine, nullptr);
-  EXPECT_NE(dispatcher->chickMedicine->getComponent<game::ChickPotionTap>(), nullptr);
+  dispatcher->Playeritem = 10;  // the potion is the chosen quick-slot item
+  tapScreen(screen);
+  ASSERT_TRUE(dispatcher->chickMedicine->activeSelf());
+  auto* potion = dispatcher->chickMedicine->getComponent<game::chickmedicine>();
+  EXPECT_EQ(potion->cardQuestion->text(), duck->duckname + "를 병아리로 만들까요?");
+  EXPECT_FALSE(duck->duckUIparent->activeSelf()) << "no duck panel under the potion";
+  tapWidget(*findNamed(*dispatcher->chickMedicine, "accept"));
+  EXPECT_TRUE(duck->chickOX);
+  EXPECT_FALSE(dispatcher->chickMedicine->activeSelf());
+}
+
+// What the composing panel's herd hint is told.
+struct HintRecorder : game::HerdHint {
+  std::vector<std::int32_t> told;
+  void setDucknum(std::int32_t herdSize) override { told.push_back(herdSize); }
+};
+
+TEST_F(Progress, EveryWayTheHerdGrowsTellsTheComposeHintTheSameSize) {
+  game::FarmScene& farm = newFarm();
+  HintRecorder hint;
+  herd(farm).compose = &hint;
+  herd(farm).restore(7);   // the load pass
+  herd(farm).animalup();   // a medal
+  coins(farm).moneynum = 100000;
+  herd(farm).Click();      // a bought place
+  EXPECT_EQ(hint.told, (std::vector<std::int32_t>{7, 8, 9}));
+  EXPECT_EQ(farm.state->animalnum, 9);
 }
 
 // --- island levels ---------------------------------------------------------------------------
+
+// The shop's island-upgrade entry as the level-up sees it.
+struct EntryRecorder : game::IslandShopEntry {
+  bool locked = false;
+  std::vector<std::string> texts;
+  int closed = 0;
+  bool isLock() const override { return locked; }
+  void lockWith(const std::string& text) override {
+    locked = true;
+    texts.push_back(text);
+  }
+  void closeShop() override { ++closed; }
+};
+
+TEST_F(Progress, EachLevelUpLocksTheEntryAt7Then11Then15AndTheLastNotAtAll) {
+  game::FarmScene& farm = newFarm();
+  game::levelupbutton& control = island(farm);
+  EntryRecorder entry;
+  control.islandShopButton = &entry;
+  control.xbutton = &entry;
+  for (int i = 0; i < 4; ++i) control.islandup();
+  EXPECT_EQ(entry.texts, (std::vector<std::string>{"업적 7개 이상 \n달성하기", "업적 11개 이상 \n달성하기",
+                                                   "업적 15개 이상 \n달성하기"}));
+  EXPECT_EQ(entry.closed, 0) << "the replay closes nothing";
+  coins(farm).moneynum = 1000000;
+  control.Click();  // at the top: the shop closes, nothing is bought
+  EXPECT_EQ(entry.closed, 1);
+  EXPECT_EQ(coins(farm).moneynum, 1000000);
+  frame(0.0f);
+  EXPECT_EQ(tileCount(farm), 325);
+}
 
 TEST_F(Progress, OneCoinShortShowsTheMoneyLackAndExactlyThePriceRaisesTheIsland) {
   game::FarmScene& farm = newFarm();
@@ -447,6 +516,11 @@ TEST_F(Progress, ALockedEntryIgnoresTapsAndTheTopLevelShowsTheFullPageEvenWhenLo
   game::levelupbutton& control = island(farm);
   auto* tap = control.page->getComponent<game::islandlevel>();
   ASSERT_NE(tap, nullptr);
+  // The entry starts locked; the shop opens it once it sees three medals.
+  tap->Click();
+  EXPECT_FALSE(control.page->activeSelf());
+  farm.state->medalcount = 3;
+  farm.field->findChild("shopBuilding")->getComponent<game::ShopTap>()->shopIslandLockCheck();
   tap->Click();
   EXPECT_TRUE(control.page->activeSelf());
   control.ClickX();

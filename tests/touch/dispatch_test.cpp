@@ -33,8 +33,9 @@ TEST_P(DispatchRowTest, EachTagRunsItsOwnRow) {
   engine::GameObject& hatcherObject = scene().createObject("EggManager");
   struct Hatcher : engine::Component, game::EggHatcher {
     std::vector<std::string>* calls = nullptr;
-    void runDuckEgg(std::int32_t code, engine::Vec3 at) override {
+    bool runDuckEgg(std::int32_t code, engine::Vec3 at) override {
       calls->push_back("runDuckEgg:" + std::to_string(code) + "," + std::to_string(static_cast<int>(at.z)));
+      return true;
     }
   };
   hatcherObject.addComponent<Hatcher>().calls = &calls;

@@ -249,6 +249,49 @@ def bubble():
     return svg
 
 
+def halo():
+    # Drawn in white and greys so that a page can tint it with a duck kind's own colour.
+    import math
+    svg = Svg(512, 512)
+    for i in range(16):
+        a0 = math.radians(i * 22.5 - 5)
+        a1 = math.radians(i * 22.5 + 5)
+        pts = [(256, 256), (256 + math.cos(a0) * 250, 256 + math.sin(a0) * 250),
+               (256 + math.cos(a1) * 250, 256 + math.sin(a1) * 250)]
+        svg.fill(polygon(pts), "#ffffff", opacity=0.55)
+    svg.fill(ellipse(256, 256, 170), "#ffffff", opacity=0.7)
+    svg.fill(ellipse(256, 256, 140), "#ffffff", opacity=0.9)
+    for x, y, r in ((90, 120, 22), (420, 150, 16), (400, 400, 24), (110, 390, 14)):
+        svg.fill(sparkle(x, y, r), "#ffffff")
+    return svg
+
+
+def ribbon():
+    # A banner for a page title, white so that it takes the tint it is given.
+    svg = Svg(1200, 220)
+    svg.line = UI_LINE
+    for side in (1, -1):
+        x = 600 + side * 520
+        tail = polygon([(x - side * 80, 70), (x + side * 70, 70), (x + side * 30, 125), (x + side * 70, 180),
+                        (x - side * 80, 180)])
+        svg.flat(tail, "#d9d9d9", line_colour="#7a6a5a")
+    body = rounded_rect(90, 20, 1020, 140, 40)
+    svg.fill(rounded_rect(98, 34, 1020, 140, 40), P.SHADOW, opacity=0.15)
+    svg.flat(body, "#ffffff", line_colour="#7a6a5a")
+    svg.fill(rounded_rect(140, 38, 600, 16, 8), "#ffffff", opacity=0.9)
+    return svg
+
+
+def pedestal():
+    # A soft cushion the announced duck stands on, white for tinting.
+    svg = Svg(512, 200)
+    svg.line = UI_LINE
+    svg.fill(ellipse(256, 120, 236, 64), P.SHADOW, opacity=0.14)
+    svg.flat(ellipse(256, 100, 230, 70), "#ffffff", line_colour="#8a7a6a")
+    svg.fill(ellipse(200, 80, 110, 18), "#ffffff", opacity=0.9)
+    return svg
+
+
 def spotlight_hole():
     svg = Svg(256, 256)
     for r, op in ((124, 0.18), (116, 0.3), (108, 0.5)):
@@ -309,3 +352,6 @@ def generate(write):
     write("ui/slot_selected", slot(True))
     write("ui/bubble", bubble())
     write("ui/spotlight_hole", spotlight_hole())
+    write("ui/halo", halo())
+    write("ui/ribbon", ribbon())
+    write("ui/pedestal", pedestal())

@@ -44,13 +44,19 @@ constexpr std::array<const char*, 3> kListNames{"오리 발견", "농부", "꾸�
 constexpr const char* kAchieveGuideSetting = "isAchieveTutorial";
 
 // A medal's rosette with its own picture on the face.
-engine::Image& addMedalFace(engine::GameObject& parent, const char* badge, const std::string& picture,
-                            float size, engine::Vec2 at) {
-  addPicture(parent, "badge", badge, {size, size}, at).raycastTarget = false;
+struct MedalFace {
+  engine::Image* badge = nullptr;
+  engine::Image* face = nullptr;
+};
+
+MedalFace addMedalFace(engine::GameObject& parent, const char* badge, const std::string& picture,
+                       float size, engine::Vec2 at) {
+  engine::Image& rosette = addPicture(parent, "badge", badge, {size, size}, at);
+  rosette.raycastTarget = false;
   engine::Image& face = addPicture(parent, "picture", picture, {size * 0.56f, size * 0.56f},
                                    {at.x, at.y + size * kFaceLift});
   face.raycastTarget = false;
-  return face;
+  return {&rosette, &face};
 }
 
 void buildCell(engine::GameObject& page, medal& one, int list, int index, AchieveWindow& window) {
@@ -63,7 +69,8 @@ void buildCell(engine::GameObject& page, medal& one, int list, int index, Achiev
   auto& button = cell.addComponent<engine::Button>();
   medal* target = &one;
   button.addAction([target] { target->ClickMedal(); });
-  addMedalFace(cell, medalBadgeOf(list, index), one.picture, kBadgeSize.x, {0, 30});
+  one.badge = medalBadgeOf(list, index);
+  addMedalFace(cell, one.badge.c_str(), one.picture, kBadgeSize.x, {0, 30});
   engine::Image& mask = addPicture(cell, "mask", "ui/medal_cover", kBadgeSize, {0, 30});
   mask.raycastTarget = false;
   one.mask = &mask.gameObject();
@@ -114,7 +121,9 @@ void buildPane(engine::GameObject& body, const AchieveParts& parts, AchieveWindo
   engine::GameObject& back = engine::createWidget(body, "paneBack", {860, 1080}, {kPaneX, -60});
   back.addComponent<engine::Image>().color = kPaneBack;
   pane.nameText = &addText(body, "medalName", "", 62, {820, 100}, {kPaneX, 400});
-  pane.picture = &addMedalFace(body, "ui/medal_badge_discovery", "", 320, {kPaneX, 190});
+  const MedalFace face = addMedalFace(body, "ui/medal_badge_discovery", "", 320, {kPaneX, 190});
+  pane.picture = face.face;
+  pane.badgeImage = face.badge;
   pane.cover = &addPicture(body, "medalCover", "ui/medal_cover", {320, 320}, {kPaneX, 190}).gameObject();
   pane.cover->getComponent<engine::Image>()->raycastTarget = false;
   pane.conditionText = &addText(body, "condition", "", 42, {800, 120}, {kPaneX, -20}, kSoftInk);

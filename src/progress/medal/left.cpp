@@ -246,6 +246,7 @@ void left::showMedal(medal& chosen) {
   reward2 = chosen.reward2;
   codelist = chosen.codelist;
   if (cover != nullptr) cover->setActive(!chosen.istrue);
+  if (badgeImage != nullptr && !chosen.badge.empty()) badgeImage->picture = chosen.badge;
   changeImg();
   changeNownum(fmt::format("{}", chosen.maxnum), fmt::format("{}", chosen.nownum));
   changeRewardText(chosen.reward1txt, chosen.reward2txt);

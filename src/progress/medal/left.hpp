@@ -69,6 +69,7 @@ class left : public engine::Component {
   // The pane's widgets.
   engine::Text* nameText = nullptr;
   engine::Image* picture = nullptr;
+  engine::Image* badgeImage = nullptr;  // the rosette behind the picture
   engine::GameObject* cover = nullptr;  // over the picture while the medal is not earned
   engine::Text* conditionText = nullptr;
   engine::Text* claimText = nullptr;

@@ -46,6 +46,7 @@ class medal : public engine::Component {
   // the achievement window is built; a medal counts without them).
   FarmState* farm = nullptr;
   std::string picture;                  // the medal's picture
+  std::string badge;                    // the rosette it is shown on
   engine::GameObject* mask = nullptr;   // the cover over the picture until it is earned
   engine::Text* percentText = nullptr;  // "{percentage}%"
 

@@ -18,6 +18,8 @@ constexpr SaveFile kBuildingFiles[] = {savefile::windmilldata, savefile::shopdat
 constexpr SaveFile kWalletFiles[] = {savefile::duckUIdata};
 constexpr SaveFile kHouseFiles[] = {savefile::housedata};
 constexpr SaveFile kInventoryFiles[] = {savefile::invendata};
+constexpr SaveFile kBoxFiles[] = {savefile::boxdata};
+constexpr SaveFile kBoxPositionFiles[] = {savefile::boxposdata};
 constexpr SaveFile kHerdFiles[] = {savefile::animalnum};
 constexpr SaveFile kIslandFiles[] = {savefile::island};
 constexpr SaveFile kMedalFiles[] = {savefile::medalcount, savefile::medallistdata1,
@@ -42,10 +44,12 @@ std::span<const jsonsave::LoadStep> jsonsave::loadPass() {
       {&jsonsave::duckUIload, kWalletFiles},
       {&jsonsave::islandload, kIslandFiles},
       {&jsonsave::buildingload, kBuildingFiles},
+      {&jsonsave::boxload, kBoxFiles},
       {&jsonsave::houseload, kHouseFiles},
       {&jsonsave::invenload, kInventoryFiles},
       {&jsonsave::medalload, kMedalFiles},
       {&jsonsave::houseUpgradeCheckLoad, kHouseStepFiles},
+      {&jsonsave::boxPosLoad, kBoxPositionFiles},
   };
   return pass;
 }
@@ -67,7 +71,9 @@ std::span<const jsonsave::SaveRoutine> jsonsave::savePass() {
       &jsonsave::islandsave,
       &jsonsave::buildingsave,
       &jsonsave::medalsave,
+      &jsonsave::boxsave,
       &jsonsave::houseUpgradeCheckSave,
+      &jsonsave::boxPosSave,
   };
   return pass;
 }

@@ -16,6 +16,8 @@
 #include "engine/core/log.hpp"
 #include "engine/scene/game_object.hpp"
 #include "engine/scene/prefab.hpp"
+#include "items/catalogue_icon.hpp"
+#include "items/item.hpp"
 #include "save/cycle/jsonsave.hpp"
 #include "save/records/checked_values.hpp"
 #include "save/records/chick_data.hpp"
@@ -48,14 +50,20 @@ const engine::GameObject& templateOfCode(const engine::GameObject* catalogue, st
   return *entry;
 }
 
-// The item code of an egg on the field: the catalogue position of the template it was made
-// from, plus one. 0 when it was made from none of them.
-std::int32_t itemCodeOf(const engine::GameObject& member, const engine::GameObject* itemCatalogue) {
-  if (!itemCatalogue || !member.prefab()) return 0;
-  const auto& entries = itemCatalogue->children();
-  for (std::size_t i = 0; i < entries.size(); ++i)
-    if (entries[i]->prefab() == member.prefab()) return static_cast<std::int32_t>(i + 1);
-  return 0;
+// The item code of an egg on the field, as its own item record carries it; 0 when it has none.
+std::int32_t itemCodeOf(const engine::GameObject& member) {
+  const auto* record = member.getComponent<item>();
+  return record != nullptr ? record->itemcode : 0;
+}
+
+// The field template of an egg kind: the one its inventory icon hands to a slot, so a restored
+// egg is the same object a placed one would be.
+const engine::PrefabPtr& eggTemplateOf(const engine::GameObject* itemCatalogue, std::int32_t code) {
+  engine::GameObject* entry = itemCatalogue != nullptr ? catalogueEntryOf(*itemCatalogue, code) : nullptr;
+  engine::GameObject* icon = entry != nullptr ? catalogueIconOf(*entry) : nullptr;
+  const auto* record = icon != nullptr ? icon->getComponent<item>() : nullptr;
+  if (record == nullptr || !record->ItemPrefab) throw SaveLoadError("a saved egg code names no egg kind");
+  return record->ItemPrefab;
 }
 
 // Members whose removal is already under way are gone for the player; writing them back would
@@ -179,7 +187,7 @@ bool jsonsave::chicksave() {
         record.fullfeed = condition->fullfeed;
         record.chickOX = condition->chickOX;
         ducks.push_back(record);
-      } else if (const std::int32_t code = itemCodeOf(*member, itemdatalist); code > 0) {
+      } else if (const std::int32_t code = itemCodeOf(*member); code > 0) {
         eggs.emplace_back(code, member->position());
       }
     }
@@ -246,8 +254,7 @@ LoadOutcome jsonsave::chickload() {
     for (std::int32_t i = 0; i < eggCount; ++i) {
       EggData record(0, {});
       SaveJsonReader::readElementInto(eggList, static_cast<std::size_t>(i), record);
-      const engine::GameObject& kind = templateOfCode(itemdatalist, record.eggCode);
-      engine::instantiate(kind.prefab(), *chickobjlist, record.eggPos);
+      engine::instantiate(eggTemplateOf(itemdatalist, record.eggCode), *chickobjlist, record.eggPos);
     }
   });
 }

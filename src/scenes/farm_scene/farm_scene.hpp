@@ -20,6 +20,8 @@ struct GameContent;
 class jsonsave;
 class FirstStart;
 class GameQuit;
+class StampCheck;
+class rayCamera;
 
 struct FarmScene {
   engine::Scene* scene = nullptr;
@@ -58,6 +60,8 @@ struct FarmScene {
   jsonsave* saveKeeper = nullptr;
   engine::GameObject* cameraDrag = nullptr;    // the camera drag controller's object
   objectDrag* editMode = nullptr;
+  rayCamera* dispatcher = nullptr;     // the field's tap dispatcher (and the inventory's Additem)
+  StampCheck* stampCheck = nullptr;    // a new duck kind is stamped and announced through it
 };
 
 }  // namespace game

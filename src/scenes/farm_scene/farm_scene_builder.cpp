@@ -1,8 +1,10 @@
 #include "scenes/farm_scene/farm_scene_builder.hpp"
 
 #include "engine/scene/scene.hpp"
+#include "scenes/farm_scene/box_farm_steps.hpp"
 #include "scenes/farm_scene/duck_farm_steps.hpp"
 #include "scenes/farm_scene/edit_farm_steps.hpp"
+#include "scenes/farm_scene/egg_farm_steps.hpp"
 #include "scenes/farm_scene/farm_foundation.hpp"
 #include "scenes/farm_scene/farm_scene_holder.hpp"
 #include "scenes/farm_scene/farm_scenery.hpp"
@@ -14,6 +16,7 @@
 #include "scenes/farm_scene/progress_farm_steps.hpp"
 #include "scenes/farm_scene/quit_page.hpp"
 #include "scenes/farm_scene/save_keeper.hpp"
+#include "scenes/farm_scene/shop_farm_steps.hpp"
 
 namespace game {
 
@@ -36,10 +39,14 @@ std::span<const FarmBuildStep> farmBuildSteps() {
       &buildIsland,
       &buildAchievements,
       &buildEditMode,
+      &buildStorageBox,
       &buildFarming,
       &buildClouds,
       &buildGuideBookHud,
       &buildVersionCheck,
+      &buildShop,
+      &buildEggs,
+      &buildStartingInventory,
       &buildFirstGuide,
       &buildGameQuit,
   };

@@ -7,6 +7,7 @@
 #include "save/cycle/jsonsave.hpp"
 #include "scenes/farm_scene/farm_scene.hpp"
 #include "scenes/game_content.hpp"
+#include "touch/edit/object_drag.hpp"
 #include "touch/ray_camera.hpp"
 
 namespace game {
@@ -42,6 +43,8 @@ void buildFarming(FarmScene& farm) {
   farm.saveKeeper->windmill = parts.windmill;
   farm.saveKeeper->wateredGround = parts.wetBottom;
   farm.saveKeeper->wateredGroundDepth = kWateredDepth;
+  // Edit mode puts the buildings back to their home places; the windmill is one of them.
+  if (farm.editMode != nullptr) farm.editMode->windmill = parts.windmill;
   layOutStartingFarm(scene, parts, content.trees, startingFarm(content.farm));
 }
 

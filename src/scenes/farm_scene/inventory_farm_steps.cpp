@@ -87,6 +87,7 @@ void wireLaidOutDucks(const engine::GameObject& collection, const DuckSceneLinks
 
 void buildInventory(FarmScene& farm) {
   rayCamera& dispatcher = buildDispatcher(farm);
+  farm.dispatcher = &dispatcher;
   (void)buildItemCatalogueList(*farm.itemdatalist, farm.content->items);
   assignFieldTemplates(farm);  // before any unit reaches a slot: slots copy the template
 
@@ -110,8 +111,13 @@ void buildInventory(FarmScene& farm) {
   keeper.medallist2 = board.lists[1];
   keeper.medallist3 = board.lists[2];
   keeper.achieve = &board.pane->gameObject();
+}
 
-  addStartingInventory(dispatcher, *farm.itemdatalist, farm.content->farm);
+void buildStartingInventory(FarmScene& farm) {
+  // Last of the builders: every kind's field template is known by now, and a stack takes its
+  // template from the icon when it is opened.
+  if (farm.dispatcher == nullptr) return;
+  addStartingInventory(*farm.dispatcher, *farm.itemdatalist, farm.content->farm);
 }
 
 void buildDuckPanel(FarmScene& farm) {

@@ -18,6 +18,7 @@
 #include "engine/view/camera.hpp"
 #include "field/building.hpp"
 #include "field/drag_collision.hpp"
+#include "farming/appletree.hpp"
 #include "field/draw_order.hpp"
 #include "field/jsonfielddata.hpp"
 #include "field/placed_items.hpp"
@@ -386,6 +387,7 @@ void objectDrag::layernum() {
   const int order = drawOrderFromHeight(height);
   if (auto* big = held->getComponent<bigitem>()) big->layernumber = order;
   if (auto* small = held->getComponent<itemminiprefab>()) small->layernumber = order;
+  if (auto* tree = held->getComponent<appletree>()) tree->layernumber = order;
   if (auto* own = held->getComponent<engine::SpriteRenderer>()) own->sortingOrder = order;
   const auto& children = held->children();
   for (std::size_t i = 1; i < children.size(); ++i)

@@ -1,0 +1,190 @@
+// The real game binary on the offscreen video driver (frames of 0.09 s, so that the minute an egg
+// takes passes quickly while a tap still lasts one short frame): a player opens the shop, buys two eggs
+// from the egg tab, puts one down, watches its bubble count, waits for it, hatches it and meets
+// the new kind. Every tap names its object; the window is small, since the pictures are only
+// kept for looking at.
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <random>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "save/json_aes.hpp"
+#include "save/save_key.hpp"
+
+extern char** environ;
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class Workspace {
+ public:
+  Workspace() {
+    std::random_device seed;
+    path_ = fs::temp_directory_path() / ("duckisle-shop-e2e-" + std::to_string(seed()));
+    fs::create_directories(path_ / "data");
+  }
+  ~Workspace() {
+    std::error_code ignored;
+    fs::remove_all(path_, ignored);
+  }
+  fs::path file(const std::string& name) const { return path_ / name; }
+  fs::path data() const { return path_ / "data"; }
+
+ private:
+  fs::path path_;
+};
+
+std::string readAll(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+void writeAll(const fs::path& path, const std::string& text) {
+  std::ofstream out(path, std::ios::binary | std::ios::trunc);
+  out << text;
+}
+
+int playScript(const Workspace& space, const std::string& name, const std::string& script) {
+  writeAll(space.file(name + ".script"), script);
+  const std::string logFile = space.file(name + ".log").string();
+  std::vector<std::string> args = {DUCKISLE_GAME_BINARY, "--data-dir", space.data().string(), "--frame-dt",
+                                   "0.09", "--seed", "3", "--window", "640x360", "--start-scene", "SampleScene", "--script",
+                                   space.file(name + ".script").string()};
+  std::vector<char*> argv;
+  for (auto& a : args) argv.push_back(a.data());
+  argv.push_back(nullptr);
+  std::vector<std::string> envText = {"SDL_VIDEODRIVER=offscreen", "SDL_AUDIODRIVER=dummy",
+                                      std::string("DUCKISLE_CONTENT_DIR=") + DUCKISLE_CONTENT_DIR,
+                                      std::string("DUCKISLE_GENERATED_DIR=") + DUCKISLE_GENERATED_DIR};
+  for (char** e = environ; *e != nullptr; ++e) {
+    const std::string entry = *e;
+    if (entry.rfind("SDL_", 0) == 0 || entry.rfind("DUCKISLE_", 0) == 0) continue;
+    envText.push_back(entry);
+  }
+  std::vector<char*> envp;
+  for (auto& e : envText) envp.push_back(e.data());
+  envp.push_back(nullptr);
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, logFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+  posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+  pid_t child = 0;
+  const int spawned = posix_spawn(&child, argv[0], &actions, nullptr, argv.data(), envp.data());
+  posix_spawn_file_actions_destroy(&actions);
+  if (spawned != 0) return -1;
+  int status = 0;
+  waitpid(child, &status, 0);
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+game::JsonAES gameCipher() {
+  game::JsonAES cipher;
+  cipher.key = game::saveKeyFromSettings(std::string(DUCKISLE_CONTENT_DIR) + "/settings.json");
+  return cipher;
+}
+
+nlohmann::json savedJson(const fs::path& file) {
+  const auto text = gameCipher().JsonDecrypt(readAll(file));
+  return text ? nlohmann::json::parse(*text) : nlohmann::json();
+}
+
+// The first launch makes the farm, confirms this build's update notice and quits.
+constexpr const char* kFirstLaunch = R"(wait 1.0
+tapname updateNoticeOk
+wait 0.5
+quit
+)";
+
+// The grass of lattice cell (5, 7), in world units, is where the egg goes down.
+constexpr const char* kShopAndHatch = R"(wait 1.0
+# put the inventory away, then the shop building
+tapname Inven_director
+wait 0.5
+tapname shopBuilding
+wait 0.5
+screenshot {DIR}/tab1.png
+tapname tab2
+wait 0.4
+screenshot {DIR}/tab2.png
+tapname tab3
+wait 0.4
+screenshot {DIR}/tab3.png
+tapname tab4
+wait 0.4
+screenshot {DIR}/tab4.png
+# the basic eggs, the normal egg, one more, buy with coins
+tapname basicEggButton
+wait 0.4
+screenshot {DIR}/basic_eggs.png
+tapname shopEntry3
+wait 0.4
+tapname plus
+wait 0.3
+screenshot {DIR}/purchase.png
+tapname purchase
+wait 0.4
+# close the shop, choose the eggs on the quick bar, put one down on the grass
+tapname close
+wait 0.5
+tapname slot1_6_0
+wait 0.3
+tapworld 3.089 -8.110
+wait 0.5
+tapname egg3
+wait 0.3
+screenshot {DIR}/bubble.png
+wait 61
+screenshot {DIR}/ready.png
+tapname egg3
+wait 2.3
+screenshot {DIR}/new_kind.png
+quit
+)";
+
+TEST(ShopAndEggsEndToEnd, ABoughtEggIsPutDownHatchesAndItsKindIsAnnounced) {
+  Workspace space;
+  ASSERT_EQ(playScript(space, "first", kFirstLaunch), 0);
+  // A wallet that can afford the eggs.
+  writeAll(space.data() / "duckUIdata.json", *gameCipher().JsonEncrypt(R"({"money":20000,"gem":100,"feed":60})"));
+
+  std::string script = kShopAndHatch;
+  for (std::size_t at = script.find("{DIR}"); at != std::string::npos; at = script.find("{DIR}"))
+    script.replace(at, 5, space.file("").string());
+  ASSERT_EQ(playScript(space, "second", script), 0) << readAll(space.file("second.log"));
+  // Keep the pictures of this run where they can be looked at, when asked to.
+  if (const char* keep = std::getenv("DUCKISLE_KEEP_SHOTS")) {
+    for (const auto& shot : fs::directory_iterator(space.file("")))
+      if (shot.path().extension() == ".png") fs::copy_file(shot.path(), fs::path(keep) / shot.path().filename(),
+                                                           fs::copy_options::overwrite_existing);
+  }
+
+  EXPECT_EQ(savedJson(space.data() / "duckUIdata.json")["money"], 20000 - 2 * 800);
+  // Three ducks of the starting farm and the one that hatched; no egg left on the field.
+  EXPECT_EQ(savedJson(space.data() / "chicknum.json")["chickNum"], 4);
+  EXPECT_EQ(savedJson(space.data() / "eggNum.json")["eggNum"], 0);
+  const nlohmann::json inventory = savedJson(space.data() / "invendata.json");
+  ASSERT_TRUE(inventory.is_array());
+  EXPECT_EQ(inventory[0]["itemcode"], 3);
+  EXPECT_EQ(inventory[0]["itemnum"], 2);  // the starting egg and two bought, one put down
+  for (const char* shot : {"tab1.png", "tab2.png", "tab3.png", "tab4.png", "basic_eggs.png", "purchase.png",
+                           "bubble.png", "ready.png", "new_kind.png"}) {
+    ASSERT_TRUE(fs::exists(space.file(shot))) << shot;
+    EXPECT_GT(fs::file_size(space.file(shot)), 5000u) << shot;
+  }
+}
+
+}  // namespace
