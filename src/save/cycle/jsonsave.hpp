@@ -184,6 +184,9 @@ class jsonsave : public engine::Component {
   LoadOutcome treeload();
   [[nodiscard]] bool buildingsave();
   LoadOutcome buildingload();
+  // The shop's lock files, in neither pass (the shop sets its locks itself).
+  [[nodiscard]] bool shopsave();
+  LoadOutcome shopload();
 
  private:
   void startNewFarm();
