@@ -27,6 +27,7 @@
 #include "common/farm_state.hpp"
 #include "save/cycle/away_report.hpp"
 #include "engine/scene/component.hpp"
+#include "engine/scene/prefab.hpp"
 #include "save/cycle/offline_seconds.hpp"
 #include "save/json_aes.hpp"
 #include "save/records/restored_duck_food.hpp"
@@ -98,6 +99,10 @@ class jsonsave : public engine::Component {
   FarmState* farm = nullptr;  // the scene's class-wide values (medal count, box open flag)
   Clock utcNow = &SaveTime::nowUtc;  // tests set the clock
   SaveFiles* files = nullptr;        // where the data folder lives; null: the disk
+  // Watered ground, made again under every restored crop (it keeps no record of its own), and
+  // the depth it lies at.
+  engine::PrefabPtr wateredGround;
+  float wateredGroundDepth = -2.0f;
   // Told when a save pass fails after one that did not (the player hears of it once).
   std::function<void()> saveFailed;
 
@@ -179,6 +184,15 @@ class jsonsave : public engine::Component {
   LoadOutcome animalnumload();
   [[nodiscard]] bool islandsave();
   LoadOutcome islandload();
+  // Placed objects, crops, trees and the two movable buildings (records/field_records.cpp).
+  [[nodiscard]] bool itemsave();
+  LoadOutcome itemload();
+  [[nodiscard]] bool cropsave();
+  LoadOutcome cropload();
+  [[nodiscard]] bool treesave();
+  LoadOutcome treeload();
+  [[nodiscard]] bool buildingsave();
+  LoadOutcome buildingload();
   // The shop's lock files, in neither pass (the shop sets its locks itself).
   [[nodiscard]] bool shopsave();
   LoadOutcome shopload();
@@ -195,6 +209,13 @@ class jsonsave : public engine::Component {
                                                           const SaveFile& count, std::string_view key,
                                                           const SaveStore::Check& check,
                                                           std::int32_t most);
+
+  // The records of a field list to restore: the checked pair (or the backup's); when neither
+  // passes, this folder's records as far as its count and list go, with `refused` set to why
+  // the routine must stop after them.
+  std::vector<nlohmann::json> fieldRecordList(const SaveStore& store, const SaveFile& list, const SaveFile& count,
+                                              std::string_view key, const SaveStore::Check& check,
+                                              std::int32_t most, std::string& refused);
 
   bool farmReady_ = false;
   bool saveFailing_ = false;
