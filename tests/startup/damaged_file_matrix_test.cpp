@@ -71,6 +71,8 @@ const std::map<std::string, std::string>& outOfRangeTexts() {
       {"/isHouseUpgrade.json", R"({"isHouseUpgrade":"maybe"})"},
       {"/has8HouseUpgrade.json", R"({"has8HouseUpgrade":2})"},
       {"/has20HouseUpgrade.json", R"({"has20HouseUpgrade":"yes"})"},
+      {"/collectdata.json", R"([{"collectbool":"many","rewardbool":false}])"},
+      {"/cafeCollectData.json", R"([{"collectbool":7,"rewardbool":false}])"},
   };
   return texts;
 }

@@ -14,7 +14,8 @@ constexpr game::SaveFile kPassFiles[] = {
     savefile::eggdata,    savefile::invendata, savefile::duckUIdata, savefile::housedata,
     savefile::housefeeddata, savefile::animalnum, savefile::island, savefile::medalcount,
     savefile::medallistdata1, savefile::medallistdata2, savefile::medallistdata3,
-    savefile::isHouseUpgrade, savefile::has8HouseUpgrade, savefile::has20HouseUpgrade, savefile::boxdata, savefile::boxposdata};
+    savefile::isHouseUpgrade, savefile::has8HouseUpgrade, savefile::has20HouseUpgrade, savefile::boxdata, savefile::boxposdata,
+    savefile::collectdata, savefile::cafeCollectData};
 
 game::invendata stack(int code, int count, int category) {
   game::invendata slot;
@@ -68,6 +69,12 @@ SavedSet richFarm() {
   set.medals[0][5] = {1, 100, true, false};
   set.medals[1][10] = {700, 35, false, false};
   set.medals[2][0] = {12, 120, true, false};
+  // The two kinds of the ducks above, and one café kind.
+  set.collection.assign(13, game::collectiondata{});
+  set.collection[0].collectbool = true;
+  set.collection[2].collectbool = true;
+  set.cafeCollection.assign(7, game::collectiondata{});
+  set.cafeCollection[3].collectbool = true;
   return set;
 }
 
@@ -95,7 +102,9 @@ bool writeSet(const game::SaveStore& store, const SavedSet& set) {
          store.writeSingle(savefile::isHouseUpgrade, "isHouseUpgrade", set.isHouseUpgrade) &&
          store.writeSingle(savefile::has8HouseUpgrade, "has8HouseUpgrade", set.has8HouseUpgrade) &&
          store.writeSingle(savefile::has20HouseUpgrade, "has20HouseUpgrade", set.has20HouseUpgrade) &&
-         store.writeValue(savefile::boxdata, set.box) && store.writeValue(savefile::boxposdata, set.boxPosition);
+         store.writeValue(savefile::boxdata, set.box) && store.writeValue(savefile::boxposdata, set.boxPosition) &&
+         store.writeValue(savefile::collectdata, set.collection) &&
+         store.writeValue(savefile::cafeCollectData, set.cafeCollection);
 }
 
 nlohmann::json readSet(const game::SaveStore& store) {

@@ -69,6 +69,8 @@ TEST_F(WholePass, ASavedSetComesBackValueForValueWithTheTimeAwayApplied) {
       {"/isHouseUpgrade.json", jsonOf(R"({"isHouseUpgrade":true})")},
       {"/has8HouseUpgrade.json", jsonOf(R"({"has8HouseUpgrade":true})")},
       {"/has20HouseUpgrade.json", jsonOf(R"({"has20HouseUpgrade":false})")},
+      {"/collectdata.json", jsonOf(SaveJsonWriter::toText(expected.collection))},
+      {"/cafeCollectData.json", jsonOf(SaveJsonWriter::toText(expected.cafeCollection))},
   };
   const nlohmann::json got = readSet(store());
   for (const std::string& name : passFileNames())

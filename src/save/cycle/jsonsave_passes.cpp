@@ -17,6 +17,7 @@ constexpr SaveFile kInventoryFiles[] = {savefile::invendata};
 constexpr SaveFile kBoxFiles[] = {savefile::boxdata};
 constexpr SaveFile kBoxPositionFiles[] = {savefile::boxposdata};
 constexpr SaveFile kHerdFiles[] = {savefile::animalnum};
+constexpr SaveFile kCollectionFiles[] = {savefile::collectdata, savefile::cafeCollectData};
 constexpr SaveFile kIslandFiles[] = {savefile::island};
 constexpr SaveFile kMedalFiles[] = {savefile::medalcount, savefile::medallistdata1,
                                     savefile::medallistdata2, savefile::medallistdata3};
@@ -35,6 +36,7 @@ std::span<const jsonsave::LoadStep> jsonsave::loadPass() {
       {&jsonsave::animalnumload, kHerdFiles},
       {&jsonsave::chickload, kDuckFiles},
       {&jsonsave::duckUIload, kWalletFiles},
+      {&jsonsave::collectbookload, kCollectionFiles},
       {&jsonsave::islandload, kIslandFiles},
       {&jsonsave::boxload, kBoxFiles},
       {&jsonsave::houseload, kHouseFiles},
@@ -56,6 +58,7 @@ std::span<const jsonsave::SaveRoutine> jsonsave::savePass() {
       &jsonsave::chicksave,
       &jsonsave::invensave,
       &jsonsave::duckUIsave,
+      &jsonsave::collectbooksave,
       &jsonsave::housesave,
       &jsonsave::islandsave,
       &jsonsave::medalsave,
