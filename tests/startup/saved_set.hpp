@@ -10,6 +10,7 @@
 #include "save/records/chick_data.hpp"
 #include "save/records/duck_ui_data.hpp"
 #include "save/records/egg_data.hpp"
+#include "save/records/field_data.hpp"
 #include "save/records/house_data.hpp"
 #include "save/records/invendata.hpp"
 #include "save/records/progress_data.hpp"
@@ -33,11 +34,18 @@ struct SavedSet {
   bool isHouseUpgrade = true, has8HouseUpgrade = true, has20HouseUpgrade = false;
   std::vector<game::collectiondata> collection;      // the duck page, 13 entries
   std::vector<game::collectiondata> cafeCollection;  // the café page, 7 entries
+  std::vector<game::itemdata> placed;  // decorations, big items and roads
+  std::vector<game::cropdata> crops;
+  std::vector<game::treedata> trees;
+  game::buildingdata windmill;
+  game::buildingdata shop;  // carries the house appearance level
 };
 
 // Two ducks (a grown one with food left, a kept chick nearly hungry), a wallet and a house of
-// their own, three inventory stacks, and a storage box with three stacks standing off its
-// starting place.
+// their own, three inventory stacks, and a field: a turned bench, a road piece and a well, a
+// potato 10 s along and a corn plant 600 s along, an apple tree 600 s into its countdown, the
+// windmill moved and the house at appearance 2; and a storage box with three stacks standing off
+// its starting place.
 SavedSet richFarm();
 
 // Writes every file of the set; false when one could not be written.
