@@ -1,6 +1,7 @@
 #include "scenes/farm_scene/farm_scene_builder.hpp"
 
 #include "engine/scene/scene.hpp"
+#include "scenes/farm_scene/compose_farm_step.hpp"
 #include "scenes/farm_scene/duck_farm_steps.hpp"
 #include "scenes/farm_scene/edit_farm_steps.hpp"
 #include "scenes/farm_scene/egg_farm_steps.hpp"
@@ -44,6 +45,7 @@ std::span<const FarmBuildStep> farmBuildSteps() {
       &buildVersionCheck,
       &buildShop,
       &buildEggs,
+      &buildCompose,
       &buildStartingInventory,
       &buildFirstGuide,
       &buildGameQuit,
