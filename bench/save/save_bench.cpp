@@ -1,5 +1,6 @@
 // What the envelope costs a save pass: encrypt + atomic write and read + decrypt of a 4 KB and a
-// 64 KB save text, beside a plain atomic write and read of the same bytes.
+// 64 KB save text, beside a plain atomic write and read of the same bytes; and what a whole pass
+// costs as one committed set.
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -8,6 +9,8 @@
 
 #include "engine/platform/atomic_file.hpp"
 #include "save/save_json_writer.hpp"
+#include "save/save_files.hpp"
+#include "save/save_set.hpp"
 #include "save/save_store.hpp"
 
 namespace {
@@ -113,6 +116,42 @@ void DecryptOnly(benchmark::State& state) {
 
 }  // namespace
 
+// A whole save pass of ten files of `bytes` each: as one committed set (every file durable beside
+// its old one, the commit record, the renames, the folder synced, the record removed) and, for
+// comparison, as ten files each replaced atomically on its own, as before the set was one.
+std::vector<std::pair<std::string, std::string>> passFiles(std::size_t bytes) {
+  std::vector<std::pair<std::string, std::string>> files;
+  const std::string text = saveTextOfSize(bytes);
+  for (int i = 0; i < 10; ++i) files.emplace_back("/bench_set" + std::to_string(i) + ".json", text);
+  return files;
+}
+
+void SetCommit(benchmark::State& state) {
+  const auto files = passFiles(static_cast<std::size_t>(state.range(0)));
+  for (auto _ : state) {
+    game::SaveSetCommit pass(folder().path(), game::diskSaveFiles());
+    for (const auto& [name, bytes] : files) pass.stage(name, bytes);
+    if (!pass.commit()) state.SkipWithError("the set was not committed");
+  }
+}
+
+void FilesOneByOne(benchmark::State& state) {
+  const auto files = passFiles(static_cast<std::size_t>(state.range(0)));
+  for (auto _ : state) {
+    for (const auto& [name, bytes] : files)
+      if (!game::replaceFileAtomically(game::diskSaveFiles(), folder().path(), name, bytes))
+        state.SkipWithError("a file was not written");
+  }
+}
+
+// What every start-up pays before its load pass: settling a folder with nothing to settle.
+void SettleCleanFolder(benchmark::State& state) {
+  for (auto _ : state) benchmark::DoNotOptimize(game::settleSaveSet(folder().path(), game::diskSaveFiles()));
+}
+
+BENCHMARK(SetCommit)->Arg(1 << 10)->Arg(8 << 10)->Unit(benchmark::kMicrosecond);
+BENCHMARK(FilesOneByOne)->Arg(1 << 10)->Arg(8 << 10)->Unit(benchmark::kMicrosecond);
+BENCHMARK(SettleCleanFolder)->Unit(benchmark::kMicrosecond);
 BENCHMARK(EnvelopeWrite)->Arg(4 << 10)->Arg(64 << 10)->Unit(benchmark::kMicrosecond);
 BENCHMARK(PlainWrite)->Arg(4 << 10)->Arg(64 << 10)->Unit(benchmark::kMicrosecond);
 BENCHMARK(EnvelopeRead)->Arg(4 << 10)->Arg(64 << 10)->Unit(benchmark::kMicrosecond);

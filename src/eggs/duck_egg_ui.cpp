@@ -98,7 +98,7 @@ bool DuckEggUIQuit::placeOver(const engine::GameObject& egg) {
   return true;
 }
 
-void DuckEggUIQuit::late(float) {
+void DuckEggUIQuit::update(float) {
   engine::GameObject* egg = eggOBJ.get();
   // The egg hatched (or was taken away) under an open bubble: the bubble goes with it.
   if (egg == nullptr || egg->isDestroyed()) {

@@ -47,8 +47,8 @@ class DuckEggUIQuit : public engine::Component {
   engine::Text* countdown = nullptr;       // the seconds left
 
   void Click();
-  void late(float dt);
-  void update(float dt) override { late(dt); }
+  // Follows its egg each frame, and goes when the egg has hatched under it.
+  void update(float dt) override;
 
   // Where the bubble stands over `egg`, in canvas units; false when no camera shows the field.
   bool placeOver(const engine::GameObject& egg);

@@ -24,6 +24,9 @@ class InventoryChoice {
   virtual void setChoice(std::int32_t playerItem, std::int32_t slotIndex) = 0;
   // The chosen stack ran out: with category 0 no tap reads the slot index any more.
   virtual void clearChosenCategory() = 0;
+  // The chosen stack as the field reads it: its category (0: nothing chosen) and slot index.
+  virtual std::int32_t chosenCategory() const = 0;
+  virtual std::int32_t chosenSlotIndex() const = 0;
   virtual void setGate(std::int32_t gate) = 0;
   // The inventory page hands over its 18 slots and 6 quick slots once they are built.
   virtual void attachSlots(std::span<slot* const> slots, std::span<slot1_6* const> quickSlots) = 0;

@@ -97,6 +97,8 @@ class rayCamera : public engine::Component,
   // What the inventory tells the field (its choice, the gate, the slot lists).
   void setChoice(std::int32_t playerItem, std::int32_t slotIndex) override;
   void clearChosenCategory() override;
+  std::int32_t chosenCategory() const override { return Playeritem; }
+  std::int32_t chosenSlotIndex() const override { return Choice; }
   void setGate(std::int32_t gate) override;
   void attachSlots(std::span<slot* const> slots, std::span<slot1_6* const> quickSlots) override;
   std::span<slot* const> inventorySlots() const override { return itembox; }

@@ -5,6 +5,8 @@
 
 #include <fmt/format.h>
 
+#include <cstdint>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -422,6 +424,28 @@ TEST_F(ShopTest, TheIslandUpgradeIsBoughtFromTheShopAndLocksAgainAtTheNextRequir
   // A tap while locked opens nothing.
   pressPage("shopPanel/shop/view1/shop1/islandUpgrade");
   EXPECT_FALSE(page("islandLevelup").activeSelf());
+}
+
+}  // namespace
+}  // namespace farmtest
+
+namespace farmtest {
+namespace {
+
+// A quantity whose total passes what 32 bits hold is still too dear, not a wrapped small price.
+TEST_F(ShopTest, TheTotalIsTakenInSixtyFourBits) {
+  constexpr int kWindmillPrice = 8000;  // code 82
+  setCoins(std::numeric_limits<std::int32_t>::max());
+  openEntry(82);
+  coinWindow().purchaseNum = 300000;  // 2.4 billion coins: one press past the balance, many times over
+  ASSERT_EQ(coinWindow().itemprice, kWindmillPrice);
+  EXPECT_EQ(coinWindow().total(), 300000LL * kWindmillPrice);
+  pressPage("purchaseCoin/plus");
+  EXPECT_EQ(coinWindow().purchaseNum, 300000) << "the plus test compares the true total";
+  pressPage("purchaseCoin/purchase");
+  EXPECT_EQ(coins().moneynum, std::numeric_limits<std::int32_t>::max());
+  EXPECT_EQ(countOf(82), 0);
+  EXPECT_TRUE(page("moneylack").activeSelf());
 }
 
 }  // namespace

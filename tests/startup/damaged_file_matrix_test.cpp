@@ -15,6 +15,7 @@
 #include "ducks/house.hpp"
 #include "ducks/money.hpp"
 #include "engine/scene/game_object.hpp"
+#include "items/box/box.hpp"
 #include "items/slot.hpp"
 #include "save/cycle/jsonsave.hpp"
 #include "save/cycle/stored_settings.hpp"
@@ -59,6 +60,8 @@ const std::map<std::string, std::string>& outOfRangeTexts() {
       {"/duckUIdata.json", R"({"money":-5,"gem":77,"feed":321})"},
       {"/housedata.json", R"({"houselevel":3,"totalmoney":1e300})"},
       {"/housefeeddata.json", "[1e300,-5.0]"},
+      {"/boxdata.json", R"([{"boxpos":{"x":0.0,"y":0.0,"z":0.0},"itemOX":1,"itemNum":5,"itemcode":99999,"playeritem":3}])"},
+      {"/boxposdata.json", R"({"boxpos":{"x":1e9,"y":0.0,"z":0.0}})"},
       {"/animalnum.json", R"({"animal":2147483647})"},
       {"/island.json", R"({"island":2147483647})"},
       {"/medalcount.json", R"({"medalCount":-7})"},
@@ -80,7 +83,7 @@ bool takesAnyValue(const std::string& name) {
          name.rfind("/medallistdata", 0) == 0;
 }
 bool isRecordObject(const std::string& name) {
-  return name == "/duckUIdata.json" || name == "/housedata.json";
+  return name == "/duckUIdata.json" || name == "/housedata.json" || name == "/boxposdata.json";
 }
 
 struct Cell {
@@ -115,6 +118,8 @@ struct FarmValues {
   double houseCoins;
   std::vector<std::tuple<int, int, float>> ducks;  // code, level, food
   std::vector<std::pair<int, int>> inventory;      // code, count of each slot
+  std::vector<std::pair<int, int>> box;            // code, count of each box place
+  engine::Vec3 boxAt{};
   friend bool operator==(const FarmValues&, const FarmValues&) = default;
 };
 
@@ -135,6 +140,10 @@ FarmValues valuesOf(game::FarmScene& farm) {
     const auto* box = farm.inventory->child(i)->getComponent<game::slot>();
     v.inventory.emplace_back(box->itemcode, box->itemNum);
   }
+  if (const auto* storage = farm.saveKeeper->boxobjlist->getComponent<game::box>()) {
+    for (const game::boxitem& place : storage->itemarray) v.box.emplace_back(place.itemcode, place.itemNum);
+  }
+  v.boxAt = farm.saveKeeper->boxobjlist->position();
   return v;
 }
 
@@ -210,7 +219,9 @@ TEST_P(DamagedFileMatrix, NeverCrashesNeverLosesARecoverableFile) {
   ASSERT_TRUE(writeSet(store(), richFarm()));
   FarmValues whole{};
   if (c.withBackup) {
-    whole = valuesOf(startFarm());  // a good load keeps the backup
+    game::FarmScene& first = startFarm();
+    whole = valuesOf(first);
+    first.saveKeeper->Save();  // a good load goes to the backup at the next save
     restartGame();
   } else {
     game::MemorySaveFiles copy;

@@ -240,7 +240,7 @@ INSTANTIATE_TEST_SUITE_P(
                     "/eggdata.json", "/invendata.json", "/duckUIdata.json", "/housedata.json",
                     "/animalnum.json", "/island.json", "/medalcount.json", "/medallistdata1.json",
                     "/medallistdata2.json", "/medallistdata3.json", "/isHouseUpgrade.json",
-                    "/has8HouseUpgrade.json", "/has20HouseUpgrade.json"},
+                    "/has8HouseUpgrade.json", "/has20HouseUpgrade.json", "/boxdata.json", "/boxposdata.json"},
                    false},
         FileDamage{"a line break after the Base64 text", newlineAfterTheWallet, {}, true},
         FileDamage{"more than white space after it", junkAfterTheWallet, {"/duckUIdata.json"}, false}),

@@ -70,6 +70,8 @@ TEST_F(SaveTransaction, ADiskFullAtAnyByteOfAPassKeepsTheSavedFarmAndSaysSoOnce)
     ++notices;
     shown();
   };
+  farm.saveKeeper->utcNow = [] { return momentOf("2024-05-01T10:20:00Z"); };
+  farm.saveKeeper->Save();  // the first pass after the load also keeps the backup
   farm.saveKeeper->utcNow = [] { return momentOf("2024-05-01T10:30:00Z"); };
   const Folder before = setFiles();
 
@@ -95,7 +97,7 @@ TEST_F(SaveTransaction, ADiskFullAtAnyByteOfAPassKeepsTheSavedFarmAndSaysSoOnce)
   }
   EXPECT_EQ(notices, 1) << "told once, not at every pass";
   EXPECT_TRUE(loggedStartingWith("the farm could not be saved: /"));
-  engine::GameObject* banner = farm.pageCanvas->findChild("SaveNotice/saveFailed");
+  engine::GameObject* banner = farm.coverCanvas->findChild("SaveNotice/saveFailed");
   ASSERT_NE(banner, nullptr);
   EXPECT_TRUE(banner->activeSelf());
   advance(game::SaveNotice::kShowSeconds + 0.1f);
@@ -150,11 +152,15 @@ TEST_F(SaveTransaction, APassCutShortBeforeItsCommitRecordLeavesTheOldFarm) {
 
 TEST_F(SaveTransaction, AFullyGoodLoadKeepsABackupThatStandsInForADamagedFile) {
   ASSERT_TRUE(writeSet(memoryStore(dataPath()), richFarm()));
-  (void)startFarm();
+  game::FarmScene& first = startFarm();
+  const Folder loaded = setFiles();
   const std::string backup = dataPath() + "/backup";
+  EXPECT_FALSE(memory_.exists(backup + "/duckUIdata.json")) << "not at start-up, where it would cost time";
+  first.saveKeeper->utcNow = [] { return momentOf("2024-05-01T10:20:00Z"); };
+  first.saveKeeper->Save();  // the loaded set goes to the backup just before it is replaced
   for (const std::string& name : passFileNames()) {
     if (name == "/housefeeddata.json") continue;  // written for the record, read by nobody
-    EXPECT_EQ(memory_.files()[backup + name], memory_.files()[dataPath() + name]) << name;
+    EXPECT_EQ(memory_.files()[backup + name], loaded.at(dataPath() + name)) << name;
   }
 
   // The wallet is damaged later; the next start takes it from the backup and keeps the damaged

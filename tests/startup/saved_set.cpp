@@ -1,5 +1,6 @@
 #include "startup/saved_set.hpp"
 
+#include "field/jsonfielddata.hpp"
 #include "save/save_file_names.hpp"
 #include "save/save_json_reader.hpp"
 
@@ -13,7 +14,7 @@ constexpr game::SaveFile kPassFiles[] = {
     savefile::eggdata,    savefile::invendata, savefile::duckUIdata, savefile::housedata,
     savefile::housefeeddata, savefile::animalnum, savefile::island, savefile::medalcount,
     savefile::medallistdata1, savefile::medallistdata2, savefile::medallistdata3,
-    savefile::isHouseUpgrade, savefile::has8HouseUpgrade, savefile::has20HouseUpgrade};
+    savefile::isHouseUpgrade, savefile::has8HouseUpgrade, savefile::has20HouseUpgrade, savefile::boxdata, savefile::boxposdata};
 
 game::invendata stack(int code, int count, int category) {
   game::invendata slot;
@@ -55,6 +56,11 @@ SavedSet richFarm() {
   set.inventory[0] = stack(12, 5, 2);   // carrots
   set.inventory[1] = stack(7, 2, 3);    // benches
   set.inventory[2] = stack(3, 1, 11);   // a plain egg
+  set.box.assign(69, game::boxdata{});
+  set.box[0] = {{}, 1, 40, 7, 3};       // benches beyond one inventory stack's worth
+  set.box[30] = {{}, 1, 6, 61, 8};      // strawberry bushes on the second page
+  set.box[68] = {{}, 1, 12345, 12, 2};  // carrots in the last place
+  set.boxPosition.boxpos = game::latticePoint(5, 8);  // a free tile beside its starting one
   // Three medals earned (one of them claimed) and one on its way, in each list.
   set.medals = {std::vector<game::medaldata>(18), std::vector<game::medaldata>(12),
                 std::vector<game::medaldata>(6)};
@@ -88,7 +94,8 @@ bool writeSet(const game::SaveStore& store, const SavedSet& set) {
          store.writeValue(savefile::medallistdata3, set.medals.at(2)) &&
          store.writeSingle(savefile::isHouseUpgrade, "isHouseUpgrade", set.isHouseUpgrade) &&
          store.writeSingle(savefile::has8HouseUpgrade, "has8HouseUpgrade", set.has8HouseUpgrade) &&
-         store.writeSingle(savefile::has20HouseUpgrade, "has20HouseUpgrade", set.has20HouseUpgrade);
+         store.writeSingle(savefile::has20HouseUpgrade, "has20HouseUpgrade", set.has20HouseUpgrade) &&
+         store.writeValue(savefile::boxdata, set.box) && store.writeValue(savefile::boxposdata, set.boxPosition);
 }
 
 nlohmann::json readSet(const game::SaveStore& store) {

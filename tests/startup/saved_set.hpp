@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "save/records/box_data.hpp"
 #include "save/records/chick_data.hpp"
 #include "save/records/duck_ui_data.hpp"
 #include "save/records/egg_data.hpp"
@@ -23,6 +24,8 @@ struct SavedSet {
   game::duckUIdata wallet;
   game::housedata house;
   std::vector<game::invendata> inventory;  // 18 slots, packed from slot 0
+  std::vector<game::boxdata> box;          // 69 places
+  game::boxPosData boxPosition;
   std::int32_t herd = 8;
   std::int32_t island = 3;
   std::int32_t medalCount = 5;
@@ -31,7 +34,8 @@ struct SavedSet {
 };
 
 // Two ducks (a grown one with food left, a kept chick nearly hungry), a wallet and a house of
-// their own, and three inventory stacks.
+// their own, three inventory stacks, and a storage box with three stacks standing off its
+// starting place.
 SavedSet richFarm();
 
 // Writes every file of the set; false when one could not be written.

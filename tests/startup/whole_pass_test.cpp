@@ -58,6 +58,8 @@ TEST_F(WholePass, ASavedSetComesBackValueForValueWithTheTimeAwayApplied) {
       {"/duckUIdata.json", jsonOf(SaveJsonWriter::toText(expected.wallet))},
       {"/housedata.json", jsonOf(SaveJsonWriter::toText(expected.house))},
       {"/housefeeddata.json", jsonOf(SaveJsonWriter::toText(std::vector<double>{1700.0, 0.0}))},
+      {"/boxdata.json", jsonOf(SaveJsonWriter::toText(expected.box))},
+      {"/boxposdata.json", jsonOf(SaveJsonWriter::toText(expected.boxPosition))},
       {"/animalnum.json", jsonOf(R"({"animal":8})")},
       {"/island.json", jsonOf(R"({"island":3})")},
       {"/medalcount.json", jsonOf(R"({"medalCount":5})")},

@@ -49,12 +49,14 @@ struct Options {
   unsigned seed = 1;
 };
 
-// The files a save pass writes today; a set is these, decoded.
+// Every encrypted file the game keeps; a set is these, decoded (a file no pass wrote is null).
 const std::vector<game::SaveFile>& passFiles() {
-  namespace sf = game::savefile;
-  static const std::vector<game::SaveFile> files = {sf::J_savetime, sf::chicknum,  sf::eggNum,
-                                                    sf::chickdata,  sf::eggdata,   sf::invendata,
-                                                    sf::duckUIdata, sf::housedata, sf::housefeeddata};
+  static const std::vector<game::SaveFile> files = [] {
+    std::vector<game::SaveFile> envelope;
+    for (const game::SaveFile& file : game::savefile::all)
+      if (file.form == game::SaveForm::envelope) envelope.push_back(file);
+    return envelope;
+  }();
   return files;
 }
 
@@ -264,7 +266,12 @@ int main(int argc, char** argv) {
     std::vector<Set> candidates = {before};
     for (const auto& pass : fs::directory_iterator(trace)) {
       if (!fs::exists(pass.path() / "complete")) continue;
-      candidates.push_back(readSet(game::SaveStore(pass.path().string(), cipher)));
+      // A pass writes its own files; the others stay as they were before the run.
+      Set committed = before;
+      const Set traced = readSet(game::SaveStore(pass.path().string(), cipher));
+      for (const auto& [name, value] : traced)
+        if (fs::exists(pass.path() / name.substr(1))) committed[name] = value;
+      candidates.push_back(committed);
     }
     (void)runGame(o, data, work, relaunch, {"DUCKISLE_KILL_AT_COMMIT=1"}, 0);
     const Set after = readSet(store);

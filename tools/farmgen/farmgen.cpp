@@ -11,6 +11,7 @@
 #include "engine/platform/settings.hpp"
 #include "field/jsonfielddata.hpp"
 #include "save/cycle/stored_settings.hpp"
+#include "save/records/box_data.hpp"
 #include "save/records/chick_data.hpp"
 #include "save/records/duck_ui_data.hpp"
 #include "save/records/egg_data.hpp"
@@ -26,6 +27,7 @@ namespace farmgen {
 namespace {
 
 constexpr int kSlotCount = 18;
+constexpr int kBoxPlaces = 69;
 constexpr int kStackSize = 999;
 constexpr int kTopDuckLevel = 15;
 constexpr int kLatticeSide = 10;  // the level-1 island
@@ -114,6 +116,30 @@ bool writeHouse(FarmPlan& plan, const game::SaveStore& store) {
   return store.writeValue(game::savefile::housefeeddata, foodTimes);
 }
 
+bool writeBox(FarmPlan& plan, const game::SaveStore& store) {
+  // The first places hold stacks, kinds taken in turn from the back of the catalogue (so they
+  // differ from the inventory's), the rest are free; always all 69 places.
+  std::vector<game::boxdata> places(kBoxPlaces);
+  const auto& kinds = plan.content.items.kinds;
+  const int used = kinds.empty() ? 0 : std::clamp(plan.size.boxPlaces, 0, kBoxPlaces);
+  for (int i = 0; i < used; ++i) {
+    const auto& kind = kinds[kinds.size() - 1 - static_cast<std::size_t>(i) % kinds.size()];
+    game::boxdata& place = places[static_cast<std::size_t>(i)];
+    place.itemOX = 1;
+    place.itemNum = plan.between(1, kStackSize);
+    place.itemcode = kind.code;
+    place.playeritem = kind.category;
+  }
+  return store.writeValue(game::savefile::boxdata, places);
+}
+
+bool writeBoxPosition(FarmPlan& plan, const game::SaveStore& store) {
+  const auto& cell = plan.content.farm.buildings.storagebox;
+  game::boxPosData where;
+  where.boxpos = game::latticePoint(cell.row, cell.column);
+  return store.writeValue(game::savefile::boxposdata, where);
+}
+
 bool writeHerd(FarmPlan& plan, const game::SaveStore& store) {
   return store.writeSingle(game::savefile::animalnum, "animal", static_cast<std::int32_t>(plan.size.herd));
 }
@@ -160,8 +186,8 @@ struct RecordGroup {
   Writer write;
 };
 
-// In the order of the save pass. Placed objects, crops, trees, herd size, collection book,
-// island, buildings, medals, storage box and house upgrades join here as their records land.
+// In the order of the save pass. Placed objects, crops, trees, the collection book and the
+// buildings join here as their records land.
 constexpr RecordGroup kRecordGroups[] = {
     {"save time", &writeSaveTime},
     {"herd size", &writeHerd},
@@ -171,7 +197,9 @@ constexpr RecordGroup kRecordGroups[] = {
     {"coin house", &writeHouse},
     {"island", &writeIsland},
     {"medals", &writeMedals},
+    {"storage box", &writeBox},
     {"house upgrades", &writeHouseSteps},
+    {"storage box position", &writeBoxPosition},
 };
 
 }  // namespace

@@ -57,14 +57,14 @@ void ducklist::addButton(engine::GameObject& fieldDuck, int slot) {
   auto& face = cell.addComponent<engine::Image>("ui/slot");
   face.color = record->topcolor;
   auto& press = cell.addComponent<engine::Button>();
-  pageparts::addPicture(cell, "picture", record->grownPicture, {230, 230}, {0, 40}).raycastTarget = false;
+  pageparts::addPicture(cell, "picture", record->grownPicture, {210, 210}, {0, 60}).raycastTarget = false;
   auto& card = cell.addComponent<game::duckbutton>();
   card.duckcode = record->duckcode;
   card.ducklevel = record->duckLevel;
   card.duck.reset(&fieldDuck);
-  card.duckname_t = &pageparts::addText(cell, "name", record->duckname, 40, {290, 60}, {0, -110});
+  card.duckname_t = &pageparts::addText(cell, "name", record->duckname, 40, {290, 56}, {0, -80});
   card.duckComposeprice_t =
-      &pageparts::addText(cell, "price", std::to_string(record->duckcomposeprice), 40, {290, 60}, {0, -160});
+      &pageparts::addText(cell, "price", std::to_string(record->duckcomposeprice), 38, {290, 56}, {0, -132});
   card.duckname_t->raycastTarget = false;
   card.duckComposeprice_t->raycastTarget = false;
   duckCompose* panel = composer;

@@ -92,7 +92,9 @@ void jsonsave::Load() {
   }
   loading_ = false;
   farmReady_ = true;
-  if (allGood && !loadHadFault_ && hadSavedFarm) keepBackupOfLoadedSet();
+  // The set that just loaded without a fault becomes the backup, written at the next save pass
+  // (just before that pass replaces it) rather than here, where it would slow every start.
+  backupPending_ = allGood && !loadHadFault_ && hadSavedFarm;
 }
 
 void jsonsave::keepAside(std::string name, std::string reason) {
@@ -170,6 +172,10 @@ void jsonsave::Save() {
   // would lose them, so this pass is skipped (the next pause, quit or box opening saves).
   if (farm != nullptr && farm->boxOn) return;
   keepDamagedFilesAside();
+  if (backupPending_) {
+    keepBackupOfLoadedSet();
+    backupPending_ = false;
+  }
 
   // The pass is one transaction: every routine stages its files, then the whole set is
   // committed, or nothing of it reaches the folder. A new record joins by adding its routine

@@ -41,6 +41,7 @@ class GameObject;
 namespace game {
 
 class ItemAdder;
+class box;
 class SaveSetCommit;
 
 class jsonsave : public engine::Component {
@@ -153,6 +154,13 @@ class jsonsave : public engine::Component {
   // Inventory (records/inventory_records.cpp).
   [[nodiscard]] bool invensave();
   LoadOutcome invenload();
+  // Storage box: its places and where it stands (records/box_records.cpp).
+  [[nodiscard]] bool boxsave();
+  LoadOutcome boxload();
+  [[nodiscard]] bool boxPosSave();
+  LoadOutcome boxPosLoad();
+  // The places of a checked box list go into the box, place by place.
+  void putPlaces(box& storage, const nlohmann::json& list) const;
   // Achievements, house-step flags, herd size and island level (records/progress_records.cpp).
   [[nodiscard]] bool medalsave();
   LoadOutcome medalload();
@@ -179,7 +187,8 @@ class jsonsave : public engine::Component {
   bool farmReady_ = false;
   bool saveFailing_ = false;
   bool loading_ = false;
-  bool loadHadFault_ = false;  // something of the current load pass was refused or kept aside
+  bool loadHadFault_ = false;
+  bool backupPending_ = false;  // the loaded set goes to the backup at the next save pass  // something of the current load pass was refused or kept aside
   SaveSetCommit* pass_ = nullptr;
   mutable std::vector<SaveReadNote> readNotes_;  // filled through copies of the store
   std::vector<KeptAside> pendingKeepAside_;

@@ -14,6 +14,8 @@ constexpr SaveFile kDuckFiles[] = {savefile::chicknum, savefile::chickdata, save
 constexpr SaveFile kWalletFiles[] = {savefile::duckUIdata};
 constexpr SaveFile kHouseFiles[] = {savefile::housedata};
 constexpr SaveFile kInventoryFiles[] = {savefile::invendata};
+constexpr SaveFile kBoxFiles[] = {savefile::boxdata};
+constexpr SaveFile kBoxPositionFiles[] = {savefile::boxposdata};
 constexpr SaveFile kHerdFiles[] = {savefile::animalnum};
 constexpr SaveFile kIslandFiles[] = {savefile::island};
 constexpr SaveFile kMedalFiles[] = {savefile::medalcount, savefile::medallistdata1,
@@ -34,10 +36,12 @@ std::span<const jsonsave::LoadStep> jsonsave::loadPass() {
       {&jsonsave::chickload, kDuckFiles},
       {&jsonsave::duckUIload, kWalletFiles},
       {&jsonsave::islandload, kIslandFiles},
+      {&jsonsave::boxload, kBoxFiles},
       {&jsonsave::houseload, kHouseFiles},
       {&jsonsave::invenload, kInventoryFiles},
       {&jsonsave::medalload, kMedalFiles},
       {&jsonsave::houseUpgradeCheckLoad, kHouseStepFiles},
+      {&jsonsave::boxPosLoad, kBoxPositionFiles},
   };
   return pass;
 }
@@ -55,7 +59,9 @@ std::span<const jsonsave::SaveRoutine> jsonsave::savePass() {
       &jsonsave::housesave,
       &jsonsave::islandsave,
       &jsonsave::medalsave,
+      &jsonsave::boxsave,
       &jsonsave::houseUpgradeCheckSave,
+      &jsonsave::boxPosSave,
   };
   return pass;
 }

@@ -1,6 +1,7 @@
 #include "scenes/farm_scene/farm_scene_builder.hpp"
 
 #include "engine/scene/scene.hpp"
+#include "scenes/farm_scene/box_farm_steps.hpp"
 #include "scenes/farm_scene/compose_farm_step.hpp"
 #include "scenes/farm_scene/duck_farm_steps.hpp"
 #include "scenes/farm_scene/edit_farm_steps.hpp"
@@ -39,6 +40,7 @@ std::span<const FarmBuildStep> farmBuildSteps() {
       &buildIsland,
       &buildAchievements,
       &buildEditMode,
+      &buildStorageBox,
       &buildFarming,
       &buildClouds,
       &buildGuideBookHud,

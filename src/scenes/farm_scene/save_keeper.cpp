@@ -14,14 +14,16 @@
 namespace game {
 namespace {
 
-// A banner across the top of the screen; it takes no touch, so the farm stays playable.
+// A banner just under the counters, above every page; it takes no touch, so the farm stays
+// playable while it shows.
 SaveNotice& buildSaveNotice(FarmScene& farm) {
-  engine::GameObject& holder = engine::createWidget(*farm.pageCanvas, "SaveNotice", {0, 0});
+  engine::GameObject& canvas = farm.coverCanvas != nullptr ? *farm.coverCanvas : *farm.pageCanvas;
+  engine::GameObject& holder = engine::createWidget(canvas, "SaveNotice", {0, 0});
   auto& notice = holder.addComponent<SaveNotice>();
   engine::GameObject& banner =
-      engine::createWidget(holder, "saveFailed", {1800, 150}, {0, engine::kCanvasHeight / 2 - 130});
+      engine::createWidget(holder, "saveFailed", {1800, 150}, {0, engine::kCanvasHeight / 2 - 260});
   auto& ground = banner.addComponent<engine::Image>();
-  ground.color = palette::dim;
+  ground.color = palette::withAlpha(palette::dim, 0.85f);
   ground.raycastTarget = false;
   auto& text = pageparts::addText(banner, "text", SaveNotice::kText, 56, {1750, 130}, {0, 0},
                                   engine::Color{1, 1, 1, 1});
