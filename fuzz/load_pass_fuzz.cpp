@@ -6,6 +6,7 @@
 // next load cannot read.
 #include <cstdint>
 #include <cstdlib>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -40,6 +41,10 @@ std::vector<std::string> pieces(std::string_view input) {
   return out;
 }
 
+// The folder's name in plain storage: it must outlive every static object, since it is removed
+// at exit, after they are gone.
+char folderName[64] = "/tmp/duckisle-fuzz-XXXXXX";
+
 struct World {
   std::shared_ptr<const game::GameContent> content;
   std::string dataDir;
@@ -47,10 +52,14 @@ struct World {
     const char* contentDir = std::getenv("DUCKISLE_CONTENT_DIR");
     content = std::make_shared<const game::GameContent>(
         game::loadGameContent(contentDir != nullptr ? contentDir : DUCKISLE_CONTENT_DIR));
-    char folder[] = "/tmp/duckisle-fuzz-XXXXXX";
-    if (mkdtemp(folder) == nullptr) std::abort();
-    dataDir = folder;
+    if (mkdtemp(folderName) == nullptr) std::abort();
+    dataDir = folderName;
     engine::setLogEcho(false);
+    // The folder holds only the settings file; it goes when the fuzzer ends.
+    std::atexit([] {
+      std::error_code ignored;
+      std::filesystem::remove_all(folderName, ignored);
+    });
   }
 };
 

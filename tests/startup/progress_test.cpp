@@ -471,6 +471,7 @@ struct EntryRecorder : game::IslandShopEntry {
   void closeShop() override { ++closed; }
 };
 
+
 TEST_F(Progress, EachLevelUpLocksTheEntryAt7Then11Then15AndTheLastNotAtAll) {
   game::FarmScene& farm = newFarm();
   game::levelupbutton& control = island(farm);

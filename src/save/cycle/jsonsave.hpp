@@ -170,6 +170,9 @@ class jsonsave : public engine::Component {
   LoadOutcome animalnumload();
   [[nodiscard]] bool islandsave();
   LoadOutcome islandload();
+  // The shop's lock files, in neither pass (the shop sets its locks itself).
+  [[nodiscard]] bool shopsave();
+  LoadOutcome shopload();
 
  private:
   void startNewFarm();

@@ -1,5 +1,5 @@
 // The save keeper's routines for the achievements, the house-step flags, the herd size and the
-// island level.
+// island level, and the shop's lock files.
 #include <algorithm>
 #include <array>
 #include <cstddef>
@@ -11,6 +11,7 @@
 #include "ducks/herd/animalnumup.hpp"
 #include "engine/core/log.hpp"
 #include "engine/scene/game_object.hpp"
+#include "items/shop/pur_button.hpp"
 #include "progress/island/levelupbutton.hpp"
 #include "progress/medal/left.hpp"
 #include "progress/medal/medal.hpp"
@@ -150,6 +151,41 @@ LoadOutcome jsonsave::islandload() {
     // Steps past the top do nothing; a huge saved level must not turn into a huge loop.
     const std::int32_t steps = std::min(islandlevel, levelupbutton::kTopLevel) - 1;
     for (std::int32_t i = 0; i < steps; ++i) control->islandup();
+  });
+}
+
+// The shop sets its locks again from the island level and the medals whenever it opens, so no
+// pass writes or reads these files; the routines keep them for a farm that wants them.
+bool jsonsave::shopsave() {
+  const std::array<engine::GameObject*, 3> pages{shop1, shop2, shop3};
+  const SaveStore store = saveStore();
+  for (std::size_t page = 0; page < pages.size(); ++page) {
+    std::vector<shopdata> records;
+    if (pages[page] != nullptr) {
+      for (const engine::GameObject* child : pages[page]->children()) {
+        const auto* entry = child->getComponent<purButton>();
+        records.push_back({entry != nullptr && entry->isLock});
+      }
+    }
+    if (!store.writeValue(savefile::shopLockPages[page], records)) return false;
+  }
+  return true;
+}
+
+LoadOutcome jsonsave::shopload() {
+  return tryLoad([this] {
+    const std::array<engine::GameObject*, 3> pages{shop1, shop2, shop3};
+    const SaveStore store = saveStore();
+    for (std::size_t page = 0; page < pages.size(); ++page) {
+      const nlohmann::json saved = store.readArray(savefile::shopLockPages[page]);
+      if (pages[page] == nullptr) throw SaveLoadError("the farm has no such shop page");
+      const auto& children = pages[page]->children();
+      for (std::size_t i = 0; i < children.size(); ++i) {
+        shopdata record;
+        SaveJsonReader::readElementInto(saved, i, record);
+        if (auto* entry = children[i]->getComponent<purButton>()) entry->isLock = record.isLock;
+      }
+    }
   });
 }
 

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 #include <cstddef>
-#include <functional>
 #include <string>
 
 #include "ducks/feeding.hpp"
@@ -25,6 +24,7 @@
 #include "engine/view/camera.hpp"
 #include "field/bottomprefqb.hpp"
 #include "field/jsonfielddata.hpp"
+#include "items/shop/shop_page.hpp"
 #include "progress/achieve/achieve_builder.hpp"
 #include "progress/achieve/achieve_window.hpp"
 #include "progress/island/island_shop_entry.hpp"
@@ -65,28 +65,19 @@ class DispatcherChosenItem : public engine::Component, public ChosenItem {
   }
 };
 
-// The island-upgrade entry of the shop as the level-up sees it. Until a shop entry is bound it
-// keeps the lock state itself, so the level-up and its records work on their own.
+// Until the shop hands the level-up its island-upgrade entry, the level-up keeps the entry's
+// lock here, so that it and its records work on a farm without a shop.
 class IslandEntryLink : public engine::Component, public IslandShopEntry {
  public:
-  std::function<bool()> locked;
-  std::function<void(const std::string&)> lock;
-  std::function<void()> close;
   bool ownLock = false;
   std::string ownText;
 
-  bool isLock() const override { return locked ? locked() : ownLock; }
+  bool isLock() const override { return ownLock; }
   void lockWith(const std::string& text) override {
-    if (lock) {
-      lock(text);
-    } else {
-      ownLock = true;
-      ownText = text;
-    }
+    ownLock = true;
+    ownText = text;
   }
-  void closeShop() override {
-    if (close) close();
-  }
+  void closeShop() override {}
 };
 
 // Each island picture covers this world rectangle (centre, size), so that its grass lies under
@@ -177,6 +168,7 @@ void buildIsland(FarmScene& farm) {
   auto& link = page.addComponent<IslandEntryLink>();
   control.islandShopButton = &link;
   control.xbutton = &link;
+  control.page = &page;
 
   // The scenery: the first island is the scene's own, the others wait hidden.
   if (farm.island != nullptr) control.levels[0] = &farm.island->gameObject();
@@ -195,6 +187,12 @@ void buildIsland(FarmScene& farm) {
     if (camera != nullptr && grid != nullptr) lookAtLattice(*camera, *grid);
   };
   farm.saveKeeper->islandup = &control.gameObject();
+}
+
+void linkShopToProgress(FarmScene& farm, const ShopPanel& panel) {
+  farm.saveKeeper->shop1 = panel.entryLists[0];
+  farm.saveKeeper->shop2 = panel.entryLists[1];
+  farm.saveKeeper->shop3 = panel.entryLists[2];
 }
 
 void buildAchievements(FarmScene& farm) {

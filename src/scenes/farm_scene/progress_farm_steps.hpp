@@ -4,6 +4,7 @@
 namespace game {
 
 struct FarmScene;
+struct ShopPanel;
 
 // The herd-size control on the HUD with its pages, and the chick potion's page (after the
 // inventory, whose dispatcher opens the potion page).
@@ -12,5 +13,7 @@ void buildHerd(FarmScene& farm);
 void buildIsland(FarmScene& farm);
 // The achievement window on the medal lists (after the inventory made them, and the herd).
 void buildAchievements(FarmScene& farm);
+// The shop pages whose entries' locks the save keeper's lock files keep.
+void linkShopToProgress(FarmScene& farm, const ShopPanel& panel);
 
 }  // namespace game

@@ -15,6 +15,7 @@
 #include "progress/island/levelupbutton.hpp"
 #include "save/cycle/jsonsave.hpp"
 #include "scenes/farm_scene/farm_scene.hpp"
+#include "scenes/farm_scene/progress_farm_steps.hpp"
 #include "scenes/game_content.hpp"
 #include "touch/ray_camera.hpp"
 
@@ -78,6 +79,7 @@ void buildShop(FarmScene& farm) {
   const ShopBuilding building =
       buildShopBuilding(*farm.field, latticePoint(cell.row, cell.column), panel, *farm.state, farm.cameraDrag);
   linkIsland(farm, panel, building);
+  linkShopToProgress(farm, panel);
 }
 
 }  // namespace game
