@@ -7,7 +7,9 @@
 // - BM_chicksaveFullFarm: the duck records alone;
 // - BM_FullFarmFirstFrame: the frame that starts the restored farm (its load pass and every
 //   component's start), an upper bound of the load pass;
-// - BM_FullFarmFrame: one later frame at 60 Hz (update, fixed steps, draw list; no SDL).
+// - BM_FullFarmFrame: one later frame at 60 Hz (update, fixed steps, draw list; no SDL);
+// - BM_boxsaveFullBox: the storage box records alone (all 69 places holding stacks);
+// - BM_BoxPageOpenAndClose: opening the full box (its save pass included) and closing it.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -18,6 +20,8 @@
 
 #include "engine/engine.hpp"
 #include "farmgen.hpp"
+#include "items/box/box.hpp"
+#include "items/box/boxmanager.hpp"
 #include "save/cycle/jsonsave.hpp"
 #include "save/json_aes.hpp"
 #include "save/save_file_names.hpp"
@@ -140,5 +144,28 @@ void BM_FullFarmFrame(benchmark::State& state) {
 BENCHMARK(BM_FullFarmFrame)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
+
+void BM_boxsaveFullBox(benchmark::State& state) {
+  FullFarm farm;
+  if (!farm.ok()) return state.SkipWithError("the farm could not be generated");
+  for (auto _ : state) benchmark::DoNotOptimize(farm.farm().saveKeeper->boxsave());
+}
+BENCHMARK(BM_boxsaveFullBox)->Unit(benchmark::kMicrosecond);
+
+void BM_BoxPageOpenAndClose(benchmark::State& state) {
+  FullFarm farm;
+  if (!farm.ok()) return state.SkipWithError("the farm could not be generated");
+  auto* storage = farm.farm().saveKeeper->boxobjlist->getComponent<game::box>();
+  for (auto _ : state) {
+    storage->boxdef();
+    storage->manager->clickX();
+    // The icons the page let go of are removed at the end of a frame.
+    state.PauseTiming();
+    farm.game().runFrame(0.0f);
+    state.ResumeTiming();
+  }
+  if (storage->itemarray[68].itemOX != 1) state.SkipWithError("the box was not restored full");
+}
+BENCHMARK(BM_BoxPageOpenAndClose)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
 
 BENCHMARK_MAIN();
