@@ -23,6 +23,7 @@ GameContent loadGameContent(const std::string& contentDir) {
   content.artDir = contentDir + "/art";
   content.saveKey = saveKeyFromSettings(contentDir + "/settings.json");
   content.cloudDatabaseUrl = cloudDatabaseUrlFromSettings(contentDir + "/settings.json");
+  content.adSettings = adSettingsFromFile(contentDir + "/settings.json");
 
   // Every catalogue is checked against the others and against the art before any is used.
   catalog::Catalogs all = catalog::loadValidatedCatalogs(contentDir);
@@ -37,6 +38,7 @@ GameContent loadGameContent(const std::string& contentDir) {
   content.shop = std::move(all.shop);
   content.eggs = std::move(all.eggs);
   content.guides = std::move(all.guides);
+  content.adverts = std::move(all.adverts);
   return content;
 }
 

@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "ads/ad_settings.hpp"
+#include "catalog/advert_catalog.hpp"
 #include "catalog/crop_catalog.hpp"
 #include "catalog/duck_catalog.hpp"
 #include "catalog/egg_catalog.hpp"
@@ -24,6 +26,7 @@ struct GameContent {
   std::string artDir;
   std::string saveKey;  // never logged
   std::string cloudDatabaseUrl;  // the version check's database; empty: no check
+  AdSettings adSettings;         // advert units, provider and failure setting
 
   catalog::PageTexts pages;
   catalog::FarmStart farm;
@@ -36,6 +39,7 @@ struct GameContent {
   catalog::ShopCatalog shop;
   catalog::EggCatalog eggs;
   catalog::GuideCatalog guides;
+  catalog::AdvertCatalog adverts;
 
   // Whether content/art holds this picture; scenes fall back to plain shapes until it does.
   bool hasPicture(std::string_view name) const;

@@ -1,6 +1,7 @@
 #include "scenes/farm_scene/farm_scene_builder.hpp"
 
 #include "engine/scene/scene.hpp"
+#include "scenes/farm_scene/advert_farm_steps.hpp"
 #include "scenes/farm_scene/box_farm_steps.hpp"
 #include "scenes/farm_scene/compose_farm_step.hpp"
 #include "scenes/farm_scene/duck_farm_steps.hpp"
@@ -48,6 +49,7 @@ std::span<const FarmBuildStep> farmBuildSteps() {
       &buildShop,
       &buildEggs,
       &buildCompose,
+      &buildAdverts,
       &buildStartingInventory,
       &buildFirstGuide,
       &buildGameQuit,
