@@ -45,6 +45,7 @@ AdvertFarm::AdvertFarm() { engine::setLogEcho(false); }
 void AdvertFarm::buildFarm(game::AdFailure failure, const std::function<void()>& beforeStart) {
   content_ = std::make_shared<game::GameContent>(loadedContent());
   content_->adSettings.failure = failure;
+  content_->adSettings.provider = provider;
   game().settings().setInt(game::setting::isUpdate, game::setting::kUpdateNoticeShown);
   engine::Scene& scene = game().makeActiveScene("SampleScene");
   farm_ = &game::buildFarmScene(scene, content_);

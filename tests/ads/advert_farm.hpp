@@ -63,6 +63,7 @@ class AdvertFarm : public testsupport::EngineFixture {
   void writeFile(const std::string& name, const std::string& text) const;
 
   game::SaveTime now = moment(2026, 3, 5);
+  std::string provider = game::AdSettings::kBuiltInProvider;  // the provider the next build uses
 
  private:
   std::shared_ptr<game::GameContent> content_;

@@ -410,6 +410,19 @@ TEST_F(AdvertFarm, AFailingShowGivesNothing) {
   EXPECT_EQ(gems(), before);
 }
 
+TEST_F(AdvertFarm, ABuildWithoutAnAdvertProviderAnswersEveryOfferWithTheLoadingNotice) {
+  provider = "none";
+  buildFarm();
+  advance(1.2f);
+  EXPECT_TRUE(logged("HandleRewardedAdFailedToLoad event received with message: No advert provider in this build"));
+  openOffers();
+  press("adGemReward");
+  EXPECT_TRUE(shown("adLoadingPage"));
+  press("adLoadingOk");
+  press("adChickPotion");
+  EXPECT_TRUE(shown("adLoadingPage"));
+}
+
 TEST_F(AdvertFarm, TheLifeCycleLinesGoToTheLog) {
   buildFarm();
   advance(1.2f);
