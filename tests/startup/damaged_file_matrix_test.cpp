@@ -15,6 +15,8 @@
 #include "ducks/house.hpp"
 #include "ducks/money.hpp"
 #include "engine/scene/game_object.hpp"
+#include "farming/appletree.hpp"
+#include "farming/seeditem.hpp"
 #include "items/box/box.hpp"
 #include "items/slot.hpp"
 #include "save/cycle/jsonsave.hpp"
@@ -71,11 +73,40 @@ const std::map<std::string, std::string>& outOfRangeTexts() {
       {"/isHouseUpgrade.json", R"({"isHouseUpgrade":"maybe"})"},
       {"/has8HouseUpgrade.json", R"({"has8HouseUpgrade":2})"},
       {"/has20HouseUpgrade.json", R"({"has20HouseUpgrade":"yes"})"},
+      {"/itemNum.json", R"({"itemNum":-1})"},
+      {"/itemdata2.json",
+       R"([{"itemcode":7,"itempos":{"x":2.5,"y":-3.25,"z":-1.0},"itemangle":{"x":0.0,"y":180.0,"z":0.0}},)"
+       R"({"itemcode":99999,"itempos":{"x":0.0,"y":0.0,"z":0.0},"itemangle":{"x":0.0,"y":0.0,"z":0.0}}])"},
+      {"/cropnum.json", R"({"cropnum":99999})"},
+      {"/cropdata.json", R"([{"itemcode":11,"time":10,"croppos":{"x":1e9,"y":0.0,"z":0.0}}])"},
+      {"/treenum.json", R"({"treenum":-1})"},
+      {"/treedata.json", R"([{"itemcode":7,"time":600,"treepos":{"x":5.5,"y":-2.0,"z":-3.0}}])"},
+      {"/windmilldata.json",
+       R"({"buildingpos":{"x":1e9,"y":0.0,"z":0.0},"buildingangle":{"x":0.0,"y":0.0,"z":0.0},"buildingLevel":0})"},
+      {"/shopdata.json",
+       R"({"buildingpos":{"x":0.0,"y":0.0,"z":0.0},"buildingangle":{"x":0.0,"y":0.0,"z":0.0},"buildingLevel":-3})"},
   };
   return texts;
 }
 
-bool isCountFile(const std::string& name) { return name == "/chicknum.json" || name == "/eggNum.json"; }
+// Each count file, its key, the list it counts, and the records the set holds in that list.
+struct CountedList {
+  const char* count;
+  const char* key;
+  const char* list;
+  int saved;
+};
+constexpr CountedList kCountedLists[] = {{"/chicknum.json", "chickNum", "/chickdata.json", 2},
+                                         {"/eggNum.json", "eggNum", "/eggdata.json", 0},
+                                         {"/itemNum.json", "itemNum", "/itemdata2.json", 3},
+                                         {"/cropnum.json", "cropnum", "/cropdata.json", 2},
+                                         {"/treenum.json", "treenum", "/treedata.json", 1}};
+const CountedList* countedListOf(const std::string& name) {
+  for (const CountedList& counted : kCountedLists)
+    if (name == counted.count) return &counted;
+  return nullptr;
+}
+bool isCountFile(const std::string& name) { return countedListOf(name) != nullptr; }
 // Counts and levels the game takes as written, however large: the herd and the island replay
 // at most what the game can hold, the medal count and the medals index nothing.
 bool takesAnyValue(const std::string& name) {
@@ -83,7 +114,8 @@ bool takesAnyValue(const std::string& name) {
          name.rfind("/medallistdata", 0) == 0;
 }
 bool isRecordObject(const std::string& name) {
-  return name == "/duckUIdata.json" || name == "/housedata.json" || name == "/boxposdata.json";
+  return name == "/duckUIdata.json" || name == "/housedata.json" || name == "/boxposdata.json" ||
+         name == "/windmilldata.json" || name == "/shopdata.json";
 }
 
 struct Cell {
@@ -103,8 +135,8 @@ std::vector<Cell> allCells() {
     for (int d = 0; d <= static_cast<int>(Damage::countSmaller); ++d) {
       const auto damage = static_cast<Damage>(d);
       if ((damage == Damage::countLarger || damage == Damage::countSmaller) && !isCountFile(file)) continue;
-      // No egg can be on today's field, so an egg count is never smaller than its list.
-      if (damage == Damage::countSmaller && file == "/eggNum.json") continue;
+      // A list without records has no smaller count.
+      if (damage == Damage::countSmaller && countedListOf(file) && countedListOf(file)->saved == 0) continue;
       for (bool backup : {true, false}) cells.push_back({file, damage, backup});
     }
   }
@@ -118,6 +150,10 @@ struct FarmValues {
   double houseCoins;
   std::vector<std::tuple<int, int, float>> ducks;  // code, level, food
   std::vector<std::pair<int, int>> inventory;      // code, count of each slot
+  std::vector<std::string> placed;                 // template and place of each placed object
+  std::vector<std::pair<std::string, float>> crops, trees;  // template and countdown
+  std::vector<float> windmill;
+  int houseAppearance;
   std::vector<std::pair<int, int>> box;            // code, count of each box place
   engine::Vec3 boxAt{};
   friend bool operator==(const FarmValues&, const FarmValues&) = default;
@@ -140,6 +176,19 @@ FarmValues valuesOf(game::FarmScene& farm) {
     const auto* box = farm.inventory->child(i)->getComponent<game::slot>();
     v.inventory.emplace_back(box->itemcode, box->itemNum);
   }
+  const auto where = [](const engine::GameObject& o) {
+    const engine::Vec3 at = o.position();
+    return o.name() + "@" + std::to_string(at.x) + "," + std::to_string(at.y);
+  };
+  for (engine::GameObject* placed : farm.itemlistobj->children())
+    if (!placed->isDestroyed()) v.placed.push_back(where(*placed));
+  for (engine::GameObject* crop : farm.cropitemlist->children())
+    if (!crop->isDestroyed()) v.crops.emplace_back(where(*crop), crop->getComponent<game::seeditem>()->time);
+  for (engine::GameObject* tree : farm.treeitemlist->children())
+    if (!tree->isDestroyed()) v.trees.emplace_back(where(*tree), tree->getComponent<game::appletree>()->time);
+  const engine::Vec3 mill = farm.saveKeeper->windmill->position();
+  v.windmill = {mill.x, mill.y};
+  v.houseAppearance = farm.state->houseLevel;
   if (const auto* storage = farm.saveKeeper->boxobjlist->getComponent<game::box>()) {
     for (const game::boxitem& place : storage->itemarray) v.box.emplace_back(place.itemcode, place.itemNum);
   }
@@ -189,9 +238,14 @@ class DamagedFileMatrix : public StartupFixture, public ::testing::WithParamInte
       case Damage::number: return envelope("5");
       case Damage::null: return envelope("null");
       case Damage::outOfRange: return envelope(outOfRangeTexts().at(file));
-      case Damage::countLarger:
-        return envelope(file == "/chicknum.json" ? R"({"chickNum":5})" : R"({"eggNum":3})");
-      case Damage::countSmaller: return envelope(R"({"chickNum":1})");
+      case Damage::countLarger: {
+        const CountedList& counted = *countedListOf(file);
+        return envelope(std::string("{\"") + counted.key + "\":" + std::to_string(counted.saved + 3) + "}");
+      }
+      case Damage::countSmaller: {
+        const CountedList& counted = *countedListOf(file);
+        return envelope(std::string("{\"") + counted.key + "\":" + std::to_string(counted.saved - 1) + "}");
+      }
     }
     return {};
   }
@@ -259,8 +313,19 @@ TEST_P(DamagedFileMatrix, NeverCrashesNeverLosesARecoverableFile) {
     EXPECT_EQ(memory_.files()[path + ".damaged"], bytes);
   }
   if (c.damage == Damage::countSmaller) {
-    EXPECT_EQ(loaded.ducks.size(), 1u) << "the count decides";
-    EXPECT_TRUE(memory_.exists(dataPath() + "/chickdata.json.damaged")) << "the longer list is kept";
+    const CountedList& counted = *countedListOf(c.file);
+    const std::size_t want = static_cast<std::size_t>(counted.saved - 1);
+    const std::string list = counted.list;
+    const std::size_t got = list == "/chickdata.json"   ? loaded.ducks.size()
+                            : list == "/cropdata.json"  ? loaded.crops.size()
+                            : list == "/treedata.json"  ? loaded.trees.size()
+                                                        : loaded.placed.size() - loaded.crops.size();  // less the ground under the crops
+    EXPECT_EQ(got, want) << "the count decides";
+    EXPECT_TRUE(memory_.exists(dataPath() + list + ".damaged")) << "the longer list is kept";
+  }
+  const bool fieldCount = c.file == "/itemNum.json" || c.file == "/cropnum.json" || c.file == "/treenum.json";
+  if (c.damage == Damage::countLarger && !c.withBackup && fieldCount) {
+    EXPECT_EQ(loaded, whole) << "the field's records up to the end of the list come back";
   }
   std::map<std::string, std::string> backupAfter;
   for (const auto& [name, kept] : memory_.files())

@@ -14,7 +14,10 @@ constexpr game::SaveFile kPassFiles[] = {
     savefile::eggdata,    savefile::invendata, savefile::duckUIdata, savefile::housedata,
     savefile::housefeeddata, savefile::animalnum, savefile::island, savefile::medalcount,
     savefile::medallistdata1, savefile::medallistdata2, savefile::medallistdata3,
-    savefile::isHouseUpgrade, savefile::has8HouseUpgrade, savefile::has20HouseUpgrade, savefile::boxdata, savefile::boxposdata};
+    savefile::isHouseUpgrade, savefile::has8HouseUpgrade, savefile::has20HouseUpgrade,
+    savefile::itemNum, savefile::itemdata2, savefile::cropnum, savefile::cropdata,
+    savefile::treenum, savefile::treedata, savefile::windmilldata, savefile::shopdata,
+    savefile::boxdata, savefile::boxposdata};
 
 game::invendata stack(int code, int count, int category) {
   game::invendata slot;
@@ -68,6 +71,13 @@ SavedSet richFarm() {
   set.medals[0][5] = {1, 100, true, false};
   set.medals[1][10] = {700, 35, false, false};
   set.medals[2][0] = {12, 120, true, false};
+  set.placed = {{7, {2.5f, -3.25f, -1.0f}, {0.0f, 180.0f, 0.0f}},
+                {1, {-0.5f, -4.5f, -1.0f}, {0.0f, 0.0f, 0.0f}},
+                {30, {4.0f, -6.0f, -1.0f}, {0.0f, 0.0f, 0.0f}}};
+  set.crops = {{11, 10, {-2.0f, -5.0f, -3.0f}}, {13, 600, {-3.5f, -6.5f, -3.0f}}};
+  set.trees = {{59, 600, {5.5f, -2.0f, -3.0f}}};
+  set.windmill = {{-6.0f, -1.5f, 0.0f}, {0.0f, 180.0f, 0.0f}, 0};
+  set.shop = {{0.0f, 0.0f, 0.0f}, {0.0f, 0.0f, 0.0f}, 2};
   return set;
 }
 
@@ -95,6 +105,14 @@ bool writeSet(const game::SaveStore& store, const SavedSet& set) {
          store.writeSingle(savefile::isHouseUpgrade, "isHouseUpgrade", set.isHouseUpgrade) &&
          store.writeSingle(savefile::has8HouseUpgrade, "has8HouseUpgrade", set.has8HouseUpgrade) &&
          store.writeSingle(savefile::has20HouseUpgrade, "has20HouseUpgrade", set.has20HouseUpgrade) &&
+         store.writeSingle(savefile::itemNum, "itemNum", static_cast<std::int32_t>(set.placed.size())) &&
+         store.writeValue(savefile::itemdata2, set.placed) &&
+         store.writeSingle(savefile::cropnum, "cropnum", static_cast<std::int32_t>(set.crops.size())) &&
+         store.writeValue(savefile::cropdata, set.crops) &&
+         store.writeSingle(savefile::treenum, "treenum", static_cast<std::int32_t>(set.trees.size())) &&
+         store.writeValue(savefile::treedata, set.trees) &&
+         store.writeValue(savefile::windmilldata, set.windmill) &&
+         store.writeValue(savefile::shopdata, set.shop) &&
          store.writeValue(savefile::boxdata, set.box) && store.writeValue(savefile::boxposdata, set.boxPosition);
 }
 

@@ -10,6 +10,7 @@
 #include "save/records/chick_data.hpp"
 #include "save/records/duck_ui_data.hpp"
 #include "save/records/egg_data.hpp"
+#include "save/records/field_data.hpp"
 #include "save/records/house_data.hpp"
 #include "save/records/invendata.hpp"
 #include "save/records/progress_data.hpp"
@@ -31,11 +32,18 @@ struct SavedSet {
   std::int32_t medalCount = 5;
   std::vector<std::vector<game::medaldata>> medals;  // the three lists, 18, 12 and 6 medals
   bool isHouseUpgrade = true, has8HouseUpgrade = true, has20HouseUpgrade = false;
+  std::vector<game::itemdata> placed;  // decorations, big items and roads
+  std::vector<game::cropdata> crops;
+  std::vector<game::treedata> trees;
+  game::buildingdata windmill;
+  game::buildingdata shop;  // carries the house appearance level
 };
 
 // Two ducks (a grown one with food left, a kept chick nearly hungry), a wallet and a house of
-// their own, three inventory stacks, and a storage box with three stacks standing off its
-// starting place.
+// their own, three inventory stacks, and a field: a turned bench, a road piece and a well, a
+// potato 10 s along and a corn plant 600 s along, an apple tree 600 s into its countdown, the
+// windmill moved and the house at appearance 2; and a storage box with three stacks standing off
+// its starting place.
 SavedSet richFarm();
 
 // Writes every file of the set; false when one could not be written.

@@ -47,6 +47,9 @@ TEST_F(WholePass, ASavedSetComesBackValueForValueWithTheTimeAwayApplied) {
   expected.ducks[1].fullfeed = 0.0f;  // 50 s of food ran out while away
   expected.house.totalmoney = 900.5 + hourlyRateOf(farm, 3) / 3600.0 * 100.0 +
                               50.0 * hourlyRateOf(farm, 1) / 3600.0;
+  expected.crops[0].time = 110;  // 30 s of growing: ripe in the first frame, 80 s past it
+  expected.crops[1].time = 700;
+  expected.trees[0].time = 700;
   using game::SaveJsonWriter;
   const nlohmann::json want = {
       {"/J_savetime.json", jsonOf(R"({"J_savetime":"2024-05-01T10:05:00Z"})")},
@@ -69,6 +72,14 @@ TEST_F(WholePass, ASavedSetComesBackValueForValueWithTheTimeAwayApplied) {
       {"/isHouseUpgrade.json", jsonOf(R"({"isHouseUpgrade":true})")},
       {"/has8HouseUpgrade.json", jsonOf(R"({"has8HouseUpgrade":true})")},
       {"/has20HouseUpgrade.json", jsonOf(R"({"has20HouseUpgrade":false})")},
+      {"/itemNum.json", jsonOf(R"({"itemNum":3})")},
+      {"/itemdata2.json", jsonOf(SaveJsonWriter::toText(expected.placed))},
+      {"/cropnum.json", jsonOf(R"({"cropnum":2})")},
+      {"/cropdata.json", jsonOf(SaveJsonWriter::toText(expected.crops))},
+      {"/treenum.json", jsonOf(R"({"treenum":1})")},
+      {"/treedata.json", jsonOf(SaveJsonWriter::toText(expected.trees))},
+      {"/windmilldata.json", jsonOf(SaveJsonWriter::toText(expected.windmill))},
+      {"/shopdata.json", jsonOf(SaveJsonWriter::toText(expected.shop))},
   };
   const nlohmann::json got = readSet(store());
   for (const std::string& name : passFileNames())

@@ -15,6 +15,7 @@
 #include "save/records/chick_data.hpp"
 #include "save/records/duck_ui_data.hpp"
 #include "save/records/egg_data.hpp"
+#include "save/records/field_data.hpp"
 #include "save/records/house_data.hpp"
 #include "save/records/invendata.hpp"
 #include "save/records/progress_data.hpp"
@@ -181,21 +182,72 @@ bool writeHouseSteps(FarmPlan& plan, const game::SaveStore& store) {
          store.writeSingle(game::savefile::has20HouseUpgrade, "has20HouseUpgrade", count >= 20);
 }
 
+// Placed objects of every placeable kind in turn (decorations, big items, roads), some turned.
+// They stand on lattice points of their own, past the ducks' ones.
+bool writePlacedObjects(FarmPlan& plan, const game::SaveStore& store) {
+  std::vector<int> codes = plan.codesTagged("item");
+  for (int code : plan.codesTagged("bigitem")) codes.push_back(code);
+  for (int code : plan.codesTagged("road")) codes.push_back(code);
+  std::vector<game::itemdata> placed;
+  for (int i = 0; i < plan.size.placedObjects && !codes.empty(); ++i) {
+    engine::Vec3 at = plan.cell(plan.size.ducks + plan.size.eggs + i);
+    at.z = -1.0f;
+    const float turn = plan.between(0, 1) == 0 ? 0.0f : 180.0f;
+    placed.push_back({codes[static_cast<std::size_t>(i) % codes.size()], at, {0.0f, turn, 0.0f}});
+  }
+  return store.writeSingle(game::savefile::itemNum, "itemNum", static_cast<std::int32_t>(placed.size())) &&
+         store.writeValue(game::savefile::itemdata2, placed);
+}
+
+// Crops of every produce code, part of the way through their shortest growing time.
+bool writeCrops(FarmPlan& plan, const game::SaveStore& store) {
+  std::vector<game::cropdata> crops;
+  for (int i = 0; i < plan.size.crops; ++i) {
+    engine::Vec3 at = plan.cell(i * 5 + 3);
+    at.z = -3.0f;
+    crops.push_back({11 + i % 6, plan.between(0, 25), at});
+  }
+  return store.writeSingle(game::savefile::cropnum, "cropnum", static_cast<std::int32_t>(crops.size())) &&
+         store.writeValue(game::savefile::cropdata, crops);
+}
+
+bool writeTrees(FarmPlan& plan, const game::SaveStore& store) {
+  const std::vector<int> codes = plan.codesTagged("tree");
+  std::vector<game::treedata> trees;
+  for (int i = 0; i < plan.size.trees && !codes.empty(); ++i) {
+    engine::Vec3 at = plan.cell(i * 7 + 2);
+    at.z = -3.0f;
+    trees.push_back({codes[static_cast<std::size_t>(i) % codes.size()], plan.between(0, 7000), at});
+  }
+  return store.writeSingle(game::savefile::treenum, "treenum", static_cast<std::int32_t>(trees.size())) &&
+         store.writeValue(game::savefile::treedata, trees);
+}
+
+bool writeBuildings(FarmPlan& plan, const game::SaveStore& store) {
+  const auto& cell = plan.content.farm.buildings.windmill;
+  const game::buildingdata mill{game::latticePoint(cell.row, cell.column), {}, 0};
+  const game::buildingdata shop{{}, {}, plan.between(0, 2)};
+  return store.writeValue(game::savefile::windmilldata, mill) && store.writeValue(game::savefile::shopdata, shop);
+}
+
 struct RecordGroup {
   const char* name;
   Writer write;
 };
 
-// In the order of the save pass. Placed objects, crops, trees, the collection book and the
-// buildings join here as their records land.
+// In the order of the save pass. The collection book joins here as its records land.
 constexpr RecordGroup kRecordGroups[] = {
     {"save time", &writeSaveTime},
+    {"placed objects", &writePlacedObjects},
+    {"crops", &writeCrops},
+    {"trees", &writeTrees},
     {"herd size", &writeHerd},
     {"ducks and eggs", &writeDucksAndEggs},
     {"inventory", &writeInventory},
     {"wallet", &writeWallet},
     {"coin house", &writeHouse},
     {"island", &writeIsland},
+    {"buildings", &writeBuildings},
     {"medals", &writeMedals},
     {"storage box", &writeBox},
     {"house upgrades", &writeHouseSteps},

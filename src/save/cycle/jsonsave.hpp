@@ -25,7 +25,9 @@
 #include <vector>
 
 #include "common/farm_state.hpp"
+#include "save/cycle/away_report.hpp"
 #include "engine/scene/component.hpp"
+#include "engine/scene/prefab.hpp"
 #include "save/cycle/offline_seconds.hpp"
 #include "save/json_aes.hpp"
 #include "save/records/restored_duck_food.hpp"
@@ -97,6 +99,10 @@ class jsonsave : public engine::Component {
   FarmState* farm = nullptr;  // the scene's class-wide values (medal count, box open flag)
   Clock utcNow = &SaveTime::nowUtc;  // tests set the clock
   SaveFiles* files = nullptr;        // where the data folder lives; null: the disk
+  // Watered ground, made again under every restored crop (it keeps no record of its own), and
+  // the depth it lies at.
+  engine::PrefabPtr wateredGround;
+  float wateredGroundDepth = -2.0f;
   // Told when a save pass fails after one that did not (the player hears of it once).
   std::function<void()> saveFailed;
 
@@ -106,8 +112,12 @@ class jsonsave : public engine::Component {
   void onApplicationQuit() override;
 
   // --- the passes --------------------------------------------------------------------------
+  // How a save pass ended: every file written, nothing written because the farm is not ready or
+  // the box page is open, or stopped by a file that could not be written.
+  enum class SaveResult { written, skipped, failed };
+
   void Load();
-  void Save();
+  SaveResult Save();
   LoadOutcome initFarm();
   [[nodiscard]] bool timesave();
   LoadOutcome timeload();
@@ -151,6 +161,10 @@ class jsonsave : public engine::Component {
   LoadOutcome chickload();
   // Written by chickload for every duck it brings back, credited by houseload.
   RestoredDuckFoodList restoredDuckFood;
+  // What the load pass worked out about the time away, for the welcome-back page. Cleared at
+  // the start of every load pass; each restore that advances something with the time away adds
+  // its findings with one awayReport.add(...) line.
+  AwayReport awayReport;
   // Inventory (records/inventory_records.cpp).
   [[nodiscard]] bool invensave();
   LoadOutcome invenload();
@@ -170,6 +184,15 @@ class jsonsave : public engine::Component {
   LoadOutcome animalnumload();
   [[nodiscard]] bool islandsave();
   LoadOutcome islandload();
+  // Placed objects, crops, trees and the two movable buildings (records/field_records.cpp).
+  [[nodiscard]] bool itemsave();
+  LoadOutcome itemload();
+  [[nodiscard]] bool cropsave();
+  LoadOutcome cropload();
+  [[nodiscard]] bool treesave();
+  LoadOutcome treeload();
+  [[nodiscard]] bool buildingsave();
+  LoadOutcome buildingload();
   // The shop's lock files, in neither pass (the shop sets its locks itself).
   [[nodiscard]] bool shopsave();
   LoadOutcome shopload();
@@ -186,6 +209,13 @@ class jsonsave : public engine::Component {
                                                           const SaveFile& count, std::string_view key,
                                                           const SaveStore::Check& check,
                                                           std::int32_t most);
+
+  // The records of a field list to restore: the checked pair (or the backup's); when neither
+  // passes, this folder's records as far as its count and list go, with `refused` set to why
+  // the routine must stop after them.
+  std::vector<nlohmann::json> fieldRecordList(const SaveStore& store, const SaveFile& list, const SaveFile& count,
+                                              std::string_view key, const SaveStore::Check& check,
+                                              std::int32_t most, std::string& refused);
 
   bool farmReady_ = false;
   bool saveFailing_ = false;

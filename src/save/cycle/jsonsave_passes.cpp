@@ -11,6 +11,10 @@ namespace {
 constexpr SaveFile kTimeFiles[] = {savefile::J_savetime};
 constexpr SaveFile kDuckFiles[] = {savefile::chicknum, savefile::chickdata, savefile::eggNum,
                                    savefile::eggdata};
+constexpr SaveFile kPlacedFiles[] = {savefile::itemNum, savefile::itemdata2};
+constexpr SaveFile kCropFiles[] = {savefile::cropnum, savefile::cropdata};
+constexpr SaveFile kTreeFiles[] = {savefile::treenum, savefile::treedata};
+constexpr SaveFile kBuildingFiles[] = {savefile::windmilldata, savefile::shopdata};
 constexpr SaveFile kWalletFiles[] = {savefile::duckUIdata};
 constexpr SaveFile kHouseFiles[] = {savefile::housedata};
 constexpr SaveFile kInventoryFiles[] = {savefile::invendata};
@@ -32,10 +36,14 @@ std::span<const jsonsave::LoadStep> jsonsave::loadPass() {
   static constexpr LoadStep pass[] = {
       {&jsonsave::initFarm, {}},
       {&jsonsave::timeload, kTimeFiles},
+      {&jsonsave::itemload, kPlacedFiles},
+      {&jsonsave::cropload, kCropFiles},
+      {&jsonsave::treeload, kTreeFiles},
       {&jsonsave::animalnumload, kHerdFiles},
       {&jsonsave::chickload, kDuckFiles},
       {&jsonsave::duckUIload, kWalletFiles},
       {&jsonsave::islandload, kIslandFiles},
+      {&jsonsave::buildingload, kBuildingFiles},
       {&jsonsave::boxload, kBoxFiles},
       {&jsonsave::houseload, kHouseFiles},
       {&jsonsave::invenload, kInventoryFiles},
@@ -52,12 +60,16 @@ std::span<const jsonsave::LoadStep> jsonsave::loadPass() {
 std::span<const jsonsave::SaveRoutine> jsonsave::savePass() {
   static constexpr SaveRoutine pass[] = {
       &jsonsave::timesave,
+      &jsonsave::itemsave,
+      &jsonsave::cropsave,
+      &jsonsave::treesave,
       &jsonsave::animalnumsave,
       &jsonsave::chicksave,
       &jsonsave::invensave,
       &jsonsave::duckUIsave,
       &jsonsave::housesave,
       &jsonsave::islandsave,
+      &jsonsave::buildingsave,
       &jsonsave::medalsave,
       &jsonsave::boxsave,
       &jsonsave::houseUpgradeCheckSave,

@@ -19,6 +19,7 @@
 #include "scenes/farm_scene/quit_page.hpp"
 #include "scenes/farm_scene/save_keeper.hpp"
 #include "scenes/farm_scene/shop_farm_steps.hpp"
+#include "scenes/farm_scene/welcome_settings_steps.hpp"
 
 namespace game {
 
@@ -52,6 +53,8 @@ std::span<const FarmBuildStep> farmBuildSteps() {
       &buildAdverts,
       &buildStartingInventory,
       &buildFirstGuide,
+      &buildSettings,
+      &buildWelcomeBack,
       &buildGameQuit,
   };
   return steps;

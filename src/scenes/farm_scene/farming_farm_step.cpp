@@ -41,6 +41,8 @@ void buildFarming(FarmScene& farm) {
   const FarmingParts parts = buildFarmingParts(scene, what, *dispatcher, *dispatcher);
   dispatcher->farmBottom = parts.wetBottom;
   farm.saveKeeper->windmill = parts.windmill;
+  farm.saveKeeper->wateredGround = parts.wetBottom;
+  farm.saveKeeper->wateredGroundDepth = kWateredDepth;
   // Edit mode puts the buildings back to their home places; the windmill is one of them.
   if (farm.editMode != nullptr) farm.editMode->windmill = parts.windmill;
   layOutStartingFarm(scene, parts, content.trees, startingFarm(content.farm));
