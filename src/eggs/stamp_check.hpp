@@ -4,6 +4,7 @@
 // kinds, counted towards its discovery medal. A kind seen before is left alone.
 #include <cstdint>
 
+#include "ducks/compose/new_duck_announcer.hpp"
 #include "engine/scene/component.hpp"
 
 namespace engine {
@@ -17,7 +18,7 @@ class CafeBtnDirect;
 class NewDuckPage;
 class butondirect;
 
-class StampCheck : public engine::Component {
+class StampCheck : public engine::Component, public NewDuckAnnouncer {
  public:
   static constexpr std::int32_t kSecretPosition = 12;
   static constexpr std::int32_t kFirstCafePosition = 13;
@@ -35,9 +36,9 @@ class StampCheck : public engine::Component {
 
   // Whether the kind at `position` has been obtained before. (Older code called this
   // `isNewDuck`, which said the opposite of what it answers.)
-  bool alreadyObtained(std::int32_t position) const;
+  bool alreadyObtained(std::int32_t position) const override;
 
-  void stpcheck(std::int32_t position);
+  void stpcheck(std::int32_t position) override;
 
  private:
   void setObtained(std::int32_t position);

@@ -7,6 +7,7 @@
 #include "scenes/game_content.hpp"
 #include "scenes/loading/loading_scene.hpp"
 #include "scenes/tutorial/tutorial_scene.hpp"
+#include "settings/sound_switches.hpp"
 
 namespace game {
 
@@ -15,6 +16,8 @@ void registerGameScenes(engine::Game& game, const std::string& contentDir) {
 }
 
 void registerGameScenes(engine::Game& game, std::shared_ptr<const GameContent> content) {
+  // The player's sound switches hold from the first scene on.
+  applySoundSwitches(game);
   engine::SceneManager& scenes = game.scenes();
   scenes.registerScene(std::string(scenename::loading), [content](engine::Scene& scene) {
     buildLoadingScene(scene, *content);

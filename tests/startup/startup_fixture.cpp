@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "save/cycle/welcome_back.hpp"
 #include "scenes/farm_scene/farm_scene_builder.hpp"
 #include "scenes/game_scenes.hpp"
 #include "update/new_update_alert.hpp"
@@ -62,7 +63,9 @@ game::FarmScene& StartupFixture::buildFarm() {
     settings().setInt(game::setting::isUpdate, game::setting::kUpdateNoticeShown);
   }
   engine::Scene& farmScene = game().makeActiveScene("SampleScene");
-  return game::buildFarmScene(farmScene, sharedContent());
+  game::FarmScene& farm = game::buildFarmScene(farmScene, sharedContent());
+  if (!greetReturningFarm && farm.welcomeBack != nullptr) farm.welcomeBack->setEnabled(false);
+  return farm;
 }
 
 bool StartupFixture::runUntilScene(std::string_view name, int limit) {

@@ -44,6 +44,10 @@ class StartupFixture : public testsupport::EngineFixture {
 
   // A farm scene built into a fresh live scene; its components start on the next frame.
   game::FarmScene& buildFarm();
+  // Whether buildFarm's farm greets a restored farm with the welcome-back page. Off, so that a
+  // test restoring a save set from long ago plays its farm without the page's cover in the
+  // way; the page's own tests turn it on.
+  bool greetReturningFarm = false;
 
   // Frames until the active scene is `name`, at most `limit` of them; true when it got there.
   bool runUntilScene(std::string_view name, int limit = 600);

@@ -24,7 +24,7 @@ FAMILIES = {
 
 def optional_families():
     # Families are added one module at a time; a missing module simply is not drawn yet.
-    for name in ("eggs", "world", "fx", "ui", "farm", "items", "logo", "guide", "ads"):
+    for name in ("eggs", "world", "fx", "ui", "farm", "items", "logo", "guide", "ads", "settings"):
         try:
             module = __import__(name)
         except ModuleNotFoundError as error:

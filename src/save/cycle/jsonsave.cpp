@@ -75,6 +75,7 @@ void jsonsave::Load() {
   // that does not load is read from the backup of the last good set instead.
   const bool hadSavedFarm = savedFarmExists(dataFolderPath(), saveFiles());
   bool allGood = true;
+  awayReport.clear();
   loading_ = true;
   loadHadFault_ = false;
   for (const LoadStep& step : loadPass()) {
@@ -165,12 +166,12 @@ void jsonsave::keepDamagedFilesAside() {
   pendingKeepAside_.clear();
 }
 
-void jsonsave::Save() {
+jsonsave::SaveResult jsonsave::Save() {
   // Before the farm is loaded, the scene holds its starting farm, not the player's.
-  if (!farmReady_) return;
+  if (!farmReady_) return SaveResult::skipped;
   // While the box page is open its contents live in the page, not in the box: writing now
   // would lose them, so this pass is skipped (the next pause, quit or box opening saves).
-  if (farm != nullptr && farm->boxOn) return;
+  if (farm != nullptr && farm->boxOn) return SaveResult::skipped;
   keepDamagedFilesAside();
   if (backupPending_) {
     keepBackupOfLoadedSet();
@@ -193,11 +194,12 @@ void jsonsave::Save() {
   if (failure.empty() && !pass.commit()) failure = pass.failure();
   if (failure.empty()) {
     saveFailing_ = false;
-    return;
+    return SaveResult::written;
   }
   engine::logError("the farm could not be saved: " + failure);
   if (!saveFailing_ && saveFailed) saveFailed();
   saveFailing_ = true;
+  return SaveResult::failed;
 }
 
 LoadOutcome jsonsave::initFarm() {
@@ -222,6 +224,8 @@ LoadOutcome jsonsave::timeload() {
     savetime = SaveTime::fromSeconds(saved);
     timespan = timeBetween(savetime, loadtime);
     Totalsecond = offlineSeconds(timespan);
+    awayReport.measured = true;
+    awayReport.seconds = Totalsecond;
     if (Totalsecond < 0)
       engine::log("the clock went back " + std::to_string(-static_cast<std::int64_t>(Totalsecond)) +
                   " s since the last save; nothing is taken back");

@@ -25,6 +25,7 @@
 #include <vector>
 
 #include "common/farm_state.hpp"
+#include "save/cycle/away_report.hpp"
 #include "engine/scene/component.hpp"
 #include "engine/scene/prefab.hpp"
 #include "save/cycle/offline_seconds.hpp"
@@ -111,8 +112,12 @@ class jsonsave : public engine::Component {
   void onApplicationQuit() override;
 
   // --- the passes --------------------------------------------------------------------------
+  // How a save pass ended: every file written, nothing written because the farm is not ready or
+  // the box page is open, or stopped by a file that could not be written.
+  enum class SaveResult { written, skipped, failed };
+
   void Load();
-  void Save();
+  SaveResult Save();
   LoadOutcome initFarm();
   [[nodiscard]] bool timesave();
   LoadOutcome timeload();
@@ -156,6 +161,10 @@ class jsonsave : public engine::Component {
   LoadOutcome chickload();
   // Written by chickload for every duck it brings back, credited by houseload.
   RestoredDuckFoodList restoredDuckFood;
+  // What the load pass worked out about the time away, for the welcome-back page. Cleared at
+  // the start of every load pass; each restore that advances something with the time away adds
+  // its findings with one awayReport.add(...) line.
+  AwayReport awayReport;
   // Inventory (records/inventory_records.cpp).
   [[nodiscard]] bool invensave();
   LoadOutcome invenload();
@@ -175,6 +184,9 @@ class jsonsave : public engine::Component {
   LoadOutcome animalnumload();
   [[nodiscard]] bool islandsave();
   LoadOutcome islandload();
+  // The collection book's two pages.
+  [[nodiscard]] bool collectbooksave();
+  LoadOutcome collectbookload();
   // Placed objects, crops, trees and the two movable buildings (records/field_records.cpp).
   [[nodiscard]] bool itemsave();
   LoadOutcome itemload();

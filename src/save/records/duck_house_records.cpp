@@ -165,7 +165,12 @@ LoadOutcome jsonsave::houseload() {
     // Their saved food times travel with the duck records, so a missing or short food-time
     // file costs nothing here and the saved coins are always kept.
     for (const RestoredDuckFood& fed : restoredDuckFood) engine::log(fed.name);
-    coinHouse->coin = offlineDuckCoins(restoredDuckFood, awayForCatchUp()) + record.totalmoney;
+    const double earnedAway = offlineDuckCoins(restoredDuckFood, awayForCatchUp());
+    coinHouse->coin = earnedAway + record.totalmoney;
+    awayReport.houseRestored = true;
+    awayReport.houseCoinsGained = earnedAway;
+    awayReport.houseCap = coinHouse->cap();
+    awayReport.houseFull = coinHouse->coin >= coinHouse->cap();
   });
 }
 
@@ -234,6 +239,10 @@ LoadOutcome jsonsave::chickload() {
       float food = record.fullfeed - static_cast<float>(awayForCatchUp());
       if (food <= 0) food = 0;
       applyDuckProgress(*copy, {record.ducklevel, record.nowexp, food, record.chickOX});
+      // Fed when the farm was left and hungry now: its food ran out while the player was away.
+      if (record.fullfeed > 0 && food <= 0)
+        awayReport.add(AwayGroup::hungryDucks, copy->duckcode, copy->duckname,
+                       copy->isChick() ? copy->chickPicture : copy->grownPicture);
       restoredDuckFood.push_back({copy->gameObject().name(), copy->duckGold_h, record.fullfeed});
     }
 

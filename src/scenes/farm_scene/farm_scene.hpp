@@ -20,7 +20,9 @@ struct GameContent;
 class jsonsave;
 class FirstStart;
 class GameQuit;
+class SettingsPage;
 class StampCheck;
+class WelcomeBack;
 class rayCamera;
 
 struct FarmScene {
@@ -58,6 +60,8 @@ struct FarmScene {
   FirstStart* firstStart = nullptr;
   GameQuit* gameQuit = nullptr;
   jsonsave* saveKeeper = nullptr;
+  WelcomeBack* welcomeBack = nullptr;
+  SettingsPage* settingsPage = nullptr;
   engine::GameObject* cameraDrag = nullptr;    // the camera drag controller's object
   objectDrag* editMode = nullptr;
   rayCamera* dispatcher = nullptr;     // the field's tap dispatcher (and the inventory's Additem)

@@ -3,6 +3,7 @@
 #include "engine/scene/scene.hpp"
 #include "scenes/farm_scene/advert_farm_steps.hpp"
 #include "scenes/farm_scene/box_farm_steps.hpp"
+#include "scenes/farm_scene/compose_farm_step.hpp"
 #include "scenes/farm_scene/duck_farm_steps.hpp"
 #include "scenes/farm_scene/edit_farm_steps.hpp"
 #include "scenes/farm_scene/egg_farm_steps.hpp"
@@ -18,6 +19,7 @@
 #include "scenes/farm_scene/quit_page.hpp"
 #include "scenes/farm_scene/save_keeper.hpp"
 #include "scenes/farm_scene/shop_farm_steps.hpp"
+#include "scenes/farm_scene/welcome_settings_steps.hpp"
 
 namespace game {
 
@@ -47,9 +49,12 @@ std::span<const FarmBuildStep> farmBuildSteps() {
       &buildVersionCheck,
       &buildShop,
       &buildEggs,
+      &buildCompose,
       &buildAdverts,
       &buildStartingInventory,
       &buildFirstGuide,
+      &buildSettings,
+      &buildWelcomeBack,
       &buildGameQuit,
   };
   return steps;
