@@ -3,126 +3,34 @@
 // data folder goes straight to the farm and brings the saved farm back.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <nlohmann/json.hpp>
 #include <optional>
-#include <random>
-#include <sstream>
 #include <string>
 #include <vector>
 
-#include "save/json_aes.hpp"
-#include "save/save_key.hpp"
 #include "save/save_time.hpp"
-
-extern char** environ;
+#include "support/game_process.hpp"
 
 namespace {
 
+using e2e::decrypted;
+using e2e::gameCipher;
+using e2e::GameRun;
+using e2e::readAll;
+using e2e::Workspace;
+using e2e::writeAll;
 namespace fs = std::filesystem;
-
-class Workspace {
- public:
-  Workspace() {
-    std::random_device seed;
-    path_ = fs::temp_directory_path() / ("duckisle-e2e-" + std::to_string(seed()));
-    fs::create_directories(path_ / "data");
-  }
-  ~Workspace() {
-    std::error_code ignored;
-    fs::remove_all(path_, ignored);
-  }
-  fs::path file(const std::string& name) const { return path_ / name; }
-  fs::path data() const { return path_ / "data"; }
-
- private:
-  fs::path path_;
-};
-
-std::string readAll(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
-void writeAll(const fs::path& path, const std::string& text) {
-  std::ofstream out(path, std::ios::binary | std::ios::trunc);
-  out << text;
-}
-
-std::vector<std::string> linesOf(const std::string& text) {
-  std::vector<std::string> lines;
-  std::istringstream in(text);
-  for (std::string line; std::getline(in, line);) lines.push_back(line);
-  return lines;
-}
-
-struct GameRun {
-  int exitCode = -1;
-  std::vector<std::string> log;
-};
 
 // Runs the game with `script` on the offscreen driver; its log (stderr) is kept.
 GameRun playScript(const Workspace& space, const std::string& name, const std::string& script) {
   writeAll(space.file(name + ".script"), script);
-  const std::string logFile = space.file(name + ".log").string();
-
-  std::vector<std::string> args = {DUCKISLE_GAME_BINARY,   "--data-dir",
-                                    space.data().string(), "--frame-dt",
-                                    "0.016667",            "--script",
-                                    space.file(name + ".script").string()};
-  std::vector<char*> argv;
-  for (auto& a : args) argv.push_back(a.data());
-  argv.push_back(nullptr);
-
-  std::vector<std::string> envText = {"SDL_VIDEODRIVER=offscreen", "SDL_AUDIODRIVER=dummy",
-                                      std::string("DUCKISLE_CONTENT_DIR=") + DUCKISLE_CONTENT_DIR,
-                                      std::string("DUCKISLE_GENERATED_DIR=") +
-                                          DUCKISLE_GENERATED_DIR};
-  for (char** e = environ; *e != nullptr; ++e) {
-    const std::string entry = *e;
-    if (entry.rfind("SDL_", 0) == 0 || entry.rfind("DUCKISLE_", 0) == 0) continue;
-    envText.push_back(entry);
-  }
-  std::vector<char*> envp;
-  for (auto& e : envText) envp.push_back(e.data());
-  envp.push_back(nullptr);
-
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, logFile.c_str(),
-                                   O_WRONLY | O_CREAT | O_TRUNC, 0644);
-  posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
-  pid_t child = 0;
-  GameRun run;
-  const int spawned = posix_spawn(&child, argv[0], &actions, nullptr, argv.data(), envp.data());
-  posix_spawn_file_actions_destroy(&actions);
-  if (spawned != 0) return run;
-  int status = 0;
-  waitpid(child, &status, 0);
-  run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  run.log = linesOf(readAll(logFile));
-  return run;
-}
-
-game::JsonAES gameCipher() {
-  game::JsonAES cipher;
-  cipher.key = game::saveKeyFromSettings(std::string(DUCKISLE_CONTENT_DIR) + "/settings.json");
-  return cipher;
-}
-
-std::optional<std::string> decrypted(const fs::path& file) {
-  if (!fs::exists(file)) return std::nullopt;
-  return gameCipher().JsonDecrypt(readAll(file));
+  return e2e::runGame({DUCKISLE_GAME_BINARY, "--data-dir", space.data().string(), "--frame-dt",
+                       "0.016667", "--script", space.file(name + ".script").string()},
+                      space.file(name + ".log"));
 }
 
 std::int64_t nowSeconds() {
