@@ -168,4 +168,69 @@ void BM_BoxPageOpenAndClose(benchmark::State& state) {
 }
 BENCHMARK(BM_BoxPageOpenAndClose)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
 
+// The field of the full farm (300 placed objects, 60 crops, 12 trees and the two buildings):
+// its four save routines, its three restore routines, and the same JSON texts put into the
+// envelope and written raw, file by file, for the ratio.
+constexpr game::SaveFile kFieldFiles[] = {game::savefile::itemNum,  game::savefile::itemdata2, game::savefile::cropnum,
+                                          game::savefile::cropdata, game::savefile::treenum,   game::savefile::treedata,
+                                          game::savefile::windmilldata, game::savefile::shopdata};
+
+void BM_FieldRecordsSave(benchmark::State& state) {
+  FullFarm farm;
+  if (!farm.ok()) return state.SkipWithError("the farm could not be generated");
+  game::jsonsave& keeper = *farm.farm().saveKeeper;
+  for (auto _ : state) {
+    if (!keeper.itemsave() || !keeper.cropsave() || !keeper.treesave() || !keeper.buildingsave())
+      return state.SkipWithError("a field file could not be written");
+  }
+  state.counters["placed"] = static_cast<double>(farm.farm().itemlistobj->childCount());
+  state.counters["crops"] = static_cast<double>(farm.farm().cropitemlist->childCount());
+  state.counters["trees"] = static_cast<double>(farm.farm().treeitemlist->childCount());
+}
+BENCHMARK(BM_FieldRecordsSave)->Unit(benchmark::kMicrosecond)->MeasureProcessCPUTime()->UseRealTime();
+
+void BM_FieldFilesRawEncryptAndWrite(benchmark::State& state) {
+  FullFarm farm;
+  if (!farm.ok()) return state.SkipWithError("the farm could not be generated");
+  game::JsonAES cipher;
+  cipher.key = content()->saveKey;
+  const game::SaveStore store(farm.folder().string(), cipher);
+  std::vector<std::pair<game::SaveFile, std::string>> texts;
+  for (const game::SaveFile& file : kFieldFiles)
+    if (auto text = store.readJsonText(file)) texts.emplace_back(file, *text);
+  std::size_t bytes = 0;
+  for (auto _ : state) {
+    bytes = 0;
+    for (const auto& [file, text] : texts) {
+      bytes += text.size();
+      if (!store.writeText(file, text)) return state.SkipWithError("a file could not be written");
+    }
+  }
+  state.counters["json_bytes"] = static_cast<double>(bytes);
+}
+BENCHMARK(BM_FieldFilesRawEncryptAndWrite)->Unit(benchmark::kMicrosecond)->MeasureProcessCPUTime()->UseRealTime();
+
+void BM_FieldRecordsLoad(benchmark::State& state) {
+  FullFarm farm;
+  if (!farm.ok()) return state.SkipWithError("the farm could not be generated");
+  game::FarmScene& scene = farm.farm();
+  game::jsonsave& keeper = *scene.saveKeeper;
+  const auto clear = [&] {
+    for (engine::GameObject* parent : {scene.itemlistobj, scene.cropitemlist, scene.treeitemlist})
+      for (engine::GameObject* child : parent->children()) parent->scene().destroy(*child);
+    farm.game().runFrame(0.0f);
+  };
+  for (auto _ : state) {
+    state.PauseTiming();
+    clear();
+    state.ResumeTiming();
+    if (!keeper.itemload().ok() || !keeper.cropload().ok() || !keeper.treeload().ok() || !keeper.buildingload().ok())
+      return state.SkipWithError("a field file did not load");
+  }
+  state.counters["placed_and_ground"] = static_cast<double>(scene.itemlistobj->childCount());
+  state.counters["crops"] = static_cast<double>(scene.cropitemlist->childCount());
+  state.counters["trees"] = static_cast<double>(scene.treeitemlist->childCount());
+}
+BENCHMARK(BM_FieldRecordsLoad)->Unit(benchmark::kMicrosecond)->MeasureProcessCPUTime()->UseRealTime();
+
 BENCHMARK_MAIN();

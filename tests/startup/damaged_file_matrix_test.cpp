@@ -73,6 +73,8 @@ const std::map<std::string, std::string>& outOfRangeTexts() {
       {"/isHouseUpgrade.json", R"({"isHouseUpgrade":"maybe"})"},
       {"/has8HouseUpgrade.json", R"({"has8HouseUpgrade":2})"},
       {"/has20HouseUpgrade.json", R"({"has20HouseUpgrade":"yes"})"},
+      {"/collectdata.json", R"([{"collectbool":"many","rewardbool":false}])"},
+      {"/cafeCollectData.json", R"([{"collectbool":7,"rewardbool":false}])"},
       {"/itemNum.json", R"({"itemNum":-1})"},
       {"/itemdata2.json",
        R"([{"itemcode":7,"itempos":{"x":2.5,"y":-3.25,"z":-1.0},"itemangle":{"x":0.0,"y":180.0,"z":0.0}},)"

@@ -243,7 +243,7 @@ INSTANTIATE_TEST_SUITE_P(
                     "/has8HouseUpgrade.json", "/has20HouseUpgrade.json", "/itemNum.json",
                     "/itemdata2.json", "/cropnum.json", "/cropdata.json", "/treenum.json",
                     "/treedata.json", "/windmilldata.json", "/shopdata.json", "/boxdata.json",
-                    "/boxposdata.json"},
+                    "/boxposdata.json", "/collectdata.json", "/cafeCollectData.json"},
                    false},
         FileDamage{"a line break after the Base64 text", newlineAfterTheWallet, {}, true},
         FileDamage{"more than white space after it", junkAfterTheWallet, {"/duckUIdata.json"}, false}),

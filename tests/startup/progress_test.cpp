@@ -15,6 +15,7 @@
 #include "ducks/herd/herd_ports.hpp"
 #include "ducks/house.hpp"
 #include "ducks/money.hpp"
+#include "eggs/collection/stamp_holders.hpp"
 #include "engine/scene/game_object.hpp"
 #include "engine/ui/graphic.hpp"
 #include "engine/ui/selectable.hpp"
@@ -607,6 +608,25 @@ TEST_F(Progress, EveryProgressFileComesBackAsItWasSaved) {
   EXPECT_EQ(got["/island.json"], nlohmann::json::parse(R"({"island":3})"));
   EXPECT_EQ(got["/medallistdata2.json"][10], nlohmann::json::parse(R"({"nownum":700,"percent":35,"istrue":false,"rewardcheck":false})"));
   EXPECT_EQ(got["/isHouseUpgrade.json"], nlohmann::json::parse(R"({"isHouseUpgrade":true})"));
+}
+
+TEST_F(Progress, AShortCafePageFileRestoresTheDuckPageAndWhatItHoldsAndLogsAnError) {
+  SavedSet set = richFarm();
+  set.cafeCollection.resize(6);
+  set.cafeCollection[5].collectbool = true;
+  game::FarmScene& farm = savedFarm(set);
+  const auto& duckPage = farm.saveKeeper->buttonfolder->getComponent<game::butondirect>()->stparray;
+  const auto& cafePage = farm.saveKeeper->cafeFolder->getComponent<game::CafeBtnDirect>()->stparray;
+  EXPECT_TRUE(duckPage[0]);
+  EXPECT_TRUE(duckPage[2]);
+  EXPECT_FALSE(duckPage[1]);
+  EXPECT_TRUE(cafePage[3]);
+  EXPECT_TRUE(cafePage[5]);
+  EXPECT_FALSE(cafePage[6]);
+  const std::vector<std::string> lines = logTexts();
+  EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [](const std::string& line) {
+    return line.rfind("a save file did not load: ", 0) == 0;
+  })) << "the failure is logged";
 }
 
 TEST_F(Progress, AShortFirstMedalListRestoresWhatItHoldsLogsOnceAndReadsTheOthers) {

@@ -17,7 +17,7 @@ constexpr game::SaveFile kPassFiles[] = {
     savefile::isHouseUpgrade, savefile::has8HouseUpgrade, savefile::has20HouseUpgrade,
     savefile::itemNum, savefile::itemdata2, savefile::cropnum, savefile::cropdata,
     savefile::treenum, savefile::treedata, savefile::windmilldata, savefile::shopdata,
-    savefile::boxdata, savefile::boxposdata};
+    savefile::boxdata, savefile::boxposdata, savefile::collectdata, savefile::cafeCollectData};
 
 game::invendata stack(int code, int count, int category) {
   game::invendata slot;
@@ -71,6 +71,12 @@ SavedSet richFarm() {
   set.medals[0][5] = {1, 100, true, false};
   set.medals[1][10] = {700, 35, false, false};
   set.medals[2][0] = {12, 120, true, false};
+  // The two kinds of the ducks above, and one café kind.
+  set.collection.assign(13, game::collectiondata{});
+  set.collection[0].collectbool = true;
+  set.collection[2].collectbool = true;
+  set.cafeCollection.assign(7, game::collectiondata{});
+  set.cafeCollection[3].collectbool = true;
   set.placed = {{7, {2.5f, -3.25f, -1.0f}, {0.0f, 180.0f, 0.0f}},
                 {1, {-0.5f, -4.5f, -1.0f}, {0.0f, 0.0f, 0.0f}},
                 {30, {4.0f, -6.0f, -1.0f}, {0.0f, 0.0f, 0.0f}}};
@@ -113,7 +119,9 @@ bool writeSet(const game::SaveStore& store, const SavedSet& set) {
          store.writeValue(savefile::treedata, set.trees) &&
          store.writeValue(savefile::windmilldata, set.windmill) &&
          store.writeValue(savefile::shopdata, set.shop) &&
-         store.writeValue(savefile::boxdata, set.box) && store.writeValue(savefile::boxposdata, set.boxPosition);
+         store.writeValue(savefile::boxdata, set.box) && store.writeValue(savefile::boxposdata, set.boxPosition) &&
+         store.writeValue(savefile::collectdata, set.collection) &&
+         store.writeValue(savefile::cafeCollectData, set.cafeCollection);
 }
 
 nlohmann::json readSet(const game::SaveStore& store) {

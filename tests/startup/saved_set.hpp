@@ -32,6 +32,8 @@ struct SavedSet {
   std::int32_t medalCount = 5;
   std::vector<std::vector<game::medaldata>> medals;  // the three lists, 18, 12 and 6 medals
   bool isHouseUpgrade = true, has8HouseUpgrade = true, has20HouseUpgrade = false;
+  std::vector<game::collectiondata> collection;      // the duck page, 13 entries
+  std::vector<game::collectiondata> cafeCollection;  // the café page, 7 entries
   std::vector<game::itemdata> placed;  // decorations, big items and roads
   std::vector<game::cropdata> crops;
   std::vector<game::treedata> trees;

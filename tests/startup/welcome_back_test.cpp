@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <utility>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -42,6 +44,25 @@ SavedSet hourAwayFarm() {
                duckRecord(5, 0.0f)};
   set.house.houselevel = 3;  // cap 7000
   set.house.totalmoney = 900.5;
+  set.crops.clear();
+  set.trees.clear();
+  return set;
+}
+
+// The same farm with a field: crops and trees at different points of their growing.
+SavedSet hourAwayFieldFarm() {
+  SavedSet set = hourAwayFarm();
+  set.crops = {
+      {12, 600, {-2.0f, -5.0f, -3.0f}},   // carrot, an hour to grow, 600 s along: ripens
+      {12, 0, {-3.0f, -5.0f, -3.0f}},     // carrot just planted: ripe the moment the hour is up
+      {13, 3000, {-4.0f, -5.0f, -3.0f}},  // corn 3000 s along: ripens
+      {15, 0, {-2.0f, -7.0f, -3.0f}},     // peach, six hours to grow: still growing
+      {11, 40, {-3.0f, -7.0f, -3.0f}},    // potato, ripe before the farm was left
+  };
+  set.trees = {
+      {61, 5000, {5.5f, -2.0f, -3.0f}},  // berry bush, 7200 s countdown: bears fruit
+      {59, 600, {7.5f, -2.0f, -3.0f}},   // apple tree, 10800 s countdown: still bare
+  };
   return set;
 }
 
@@ -110,6 +131,32 @@ TEST_F(WelcomeBackPage, AnHourAwayReportsTheCoinsAndTheDucksThatWentHungry) {
   EXPECT_EQ(farm.welcomeBack->rows[1].picture->picture, report.hungryDucks[0].picture);
   EXPECT_EQ(report.hungryDucks[0].picture, "ducks/duck03_grown");
   EXPECT_EQ(report.hungryDucks[1].picture, "ducks/duck01_chick");
+}
+
+TEST_F(WelcomeBackPage, CropsThatRipenedAndTreesThatBoreFruitWhileAwayAreListed) {
+  game::FarmScene& farm = restore(hourAwayFieldFarm(), "2024-05-01T11:00:00Z");
+  const game::AwayReport& report = farm.saveKeeper->awayReport;
+  std::vector<std::pair<int, int>> crops, trees;
+  for (const game::AwayEntry& entry : report.ripeCrops) crops.emplace_back(entry.code, entry.count);
+  for (const game::AwayEntry& entry : report.fruitTrees) trees.emplace_back(entry.code, entry.count);
+  // Two carrots and the corn ripened; the peach grows on and the potato was ripe already.
+  EXPECT_THAT(crops, ::testing::ElementsAre(std::pair{12, 2}, std::pair{13, 1}));
+  EXPECT_THAT(trees, ::testing::ElementsAre(std::pair{61, 1}));
+
+  // What the page lists is what the field shows: every crop it names is ripe now.
+  advance(0.1f);
+  int ripeOnField = 0;
+  for (const engine::GameObject* crop : farm.cropitemlist->children())
+    if (!crop->isDestroyed() && crop->compareTag("cropitem")) ++ripeOnField;
+  EXPECT_EQ(ripeOnField, 3 + 1) << "the three listed and the potato ripe before";
+
+  ASSERT_TRUE(pageShown(farm));
+  const std::vector<std::string> lines = shownLines(farm);
+  ASSERT_EQ(lines.size(), 4u);
+  EXPECT_EQ(lines[2], "다 자란 작물 3개\n당근 2, 옥수수 1");
+  EXPECT_EQ(lines[3], "열매가 열린 나무 1그루\n딸기 덤불 1");
+  EXPECT_EQ(farm.welcomeBack->rows[2].picture->picture, sharedContent()->crops.byProduce(12).stage2Picture);
+  EXPECT_EQ(farm.welcomeBack->rows[3].picture->picture, sharedContent()->trees.byCode(61)->fruitPicture);
 }
 
 TEST_F(WelcomeBackPage, AHouseAtItsCapSaysSo) {

@@ -72,6 +72,8 @@ TEST_F(WholePass, ASavedSetComesBackValueForValueWithTheTimeAwayApplied) {
       {"/isHouseUpgrade.json", jsonOf(R"({"isHouseUpgrade":true})")},
       {"/has8HouseUpgrade.json", jsonOf(R"({"has8HouseUpgrade":true})")},
       {"/has20HouseUpgrade.json", jsonOf(R"({"has20HouseUpgrade":false})")},
+      {"/collectdata.json", jsonOf(SaveJsonWriter::toText(expected.collection))},
+      {"/cafeCollectData.json", jsonOf(SaveJsonWriter::toText(expected.cafeCollection))},
       {"/itemNum.json", jsonOf(R"({"itemNum":3})")},
       {"/itemdata2.json", jsonOf(SaveJsonWriter::toText(expected.placed))},
       {"/cropnum.json", jsonOf(R"({"cropnum":2})")},

@@ -184,6 +184,9 @@ class jsonsave : public engine::Component {
   LoadOutcome animalnumload();
   [[nodiscard]] bool islandsave();
   LoadOutcome islandload();
+  // The collection book's two pages.
+  [[nodiscard]] bool collectbooksave();
+  LoadOutcome collectbookload();
   // Placed objects, crops, trees and the two movable buildings (records/field_records.cpp).
   [[nodiscard]] bool itemsave();
   LoadOutcome itemload();

@@ -21,6 +21,7 @@ constexpr SaveFile kInventoryFiles[] = {savefile::invendata};
 constexpr SaveFile kBoxFiles[] = {savefile::boxdata};
 constexpr SaveFile kBoxPositionFiles[] = {savefile::boxposdata};
 constexpr SaveFile kHerdFiles[] = {savefile::animalnum};
+constexpr SaveFile kCollectionFiles[] = {savefile::collectdata, savefile::cafeCollectData};
 constexpr SaveFile kIslandFiles[] = {savefile::island};
 constexpr SaveFile kMedalFiles[] = {savefile::medalcount, savefile::medallistdata1,
                                     savefile::medallistdata2, savefile::medallistdata3};
@@ -42,6 +43,7 @@ std::span<const jsonsave::LoadStep> jsonsave::loadPass() {
       {&jsonsave::animalnumload, kHerdFiles},
       {&jsonsave::chickload, kDuckFiles},
       {&jsonsave::duckUIload, kWalletFiles},
+      {&jsonsave::collectbookload, kCollectionFiles},
       {&jsonsave::islandload, kIslandFiles},
       {&jsonsave::buildingload, kBuildingFiles},
       {&jsonsave::boxload, kBoxFiles},
@@ -67,6 +69,7 @@ std::span<const jsonsave::SaveRoutine> jsonsave::savePass() {
       &jsonsave::chicksave,
       &jsonsave::invensave,
       &jsonsave::duckUIsave,
+      &jsonsave::collectbooksave,
       &jsonsave::housesave,
       &jsonsave::islandsave,
       &jsonsave::buildingsave,

@@ -92,12 +92,14 @@ bool WelcomeBack::greets(const AwayReport& report, int isTutorial) {
   return report.measured && report.seconds > kGreetAfterSeconds;
 }
 
-std::vector<WelcomeBack::Line> WelcomeBack::linesOf(const AwayReport& report) {
+std::vector<WelcomeBack::Line> WelcomeBack::linesOf(const AwayReport& report, const Describe& describe) {
   std::vector<Line> lines;
   if (report.houseRestored) lines.push_back({"ui/icon_coin", welcometext::houseLine(report)});
   for (AwayGroup group : {AwayGroup::hungryDucks, AwayGroup::ripeCrops, AwayGroup::fruitTrees,
                           AwayGroup::readyEggs}) {
-    const std::vector<AwayEntry>& entries = report.entries(group);
+    std::vector<AwayEntry> entries = report.entries(group);
+    for (AwayEntry& entry : entries)
+      if (describe && (entry.name.empty() || entry.picture.empty())) describe(group, entry);
     std::string text = welcometext::groupLine(group, entries);
     if (text.empty()) continue;
     lines.push_back({entries.front().picture, std::move(text)});
@@ -115,7 +117,7 @@ void WelcomeBack::greet() {
   if (keeper == nullptr) return;
   const AwayReport& report = keeper->awayReport;
   if (subtitle != nullptr) subtitle->setText(welcometext::subtitle(report.seconds));
-  const std::vector<Line> lines = linesOf(report);
+  const std::vector<Line> lines = linesOf(report, describe);
   // The card is as tall as its lines need; they sit between the header and the OK button.
   const std::size_t used = std::min(lines.size(), rows.size());
   if (window != nullptr)

@@ -6,6 +6,7 @@
 // worked out again here. A brand-new farm, a farm in the middle of its first guide and a farm
 // whose time away could not be measured are not greeted.
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -51,7 +52,12 @@ class WelcomeBack : public engine::Component {
     engine::Text* text = nullptr;
   };
 
+  // Fills in the name and picture of a kind the load pass named only by its code (crops and
+  // trees are found by code in the content; ducks come with their own).
+  using Describe = std::function<void(AwayGroup, AwayEntry&)>;
+
   jsonsave* keeper = nullptr;            // the save keeper whose load pass filled the report
+  Describe describe;
   engine::GameObject* page = nullptr;    // the cover, shown at once
   engine::GameObject* window = nullptr;  // the card inside it, which pops in
   engine::Text* subtitle = nullptr;
@@ -74,7 +80,7 @@ class WelcomeBack : public engine::Component {
     std::string picture;
     std::string text;
   };
-  static std::vector<Line> linesOf(const AwayReport& report);
+  static std::vector<Line> linesOf(const AwayReport& report, const Describe& describe = {});
 
  private:
   bool open_ = false;

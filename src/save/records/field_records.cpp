@@ -242,6 +242,7 @@ LoadOutcome jsonsave::cropload() {
       if (auto* crop = copy.getComponent<seeditem>()) {
         crop->time -= away;
         crop->time -= static_cast<float>(record.time);
+        if (crop->time <= 0 && crop->time + away > 0) awayReport.add(AwayGroup::ripeCrops, record.itemcode, "", "");
       }
       // A crop only grows on watered ground, and the ground keeps no record: it comes back under
       // the crop.
@@ -294,6 +295,7 @@ LoadOutcome jsonsave::treeload() {
       if (auto* tree = copy.getComponent<appletree>()) {
         tree->time -= away;
         tree->time -= static_cast<float>(record.time);
+        if (tree->time <= 0 && tree->time + away > 0) awayReport.add(AwayGroup::fruitTrees, record.itemcode, "", "");
       }
     }
     if (!refused.empty()) throw SaveLoadError(refused);

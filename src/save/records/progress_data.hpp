@@ -1,5 +1,6 @@
 #pragma once
-// The long-term progress as saved: one medal of an achievement list, and one shop entry's lock.
+// The long-term progress as saved: one medal of an achievement list, one collection book entry,
+// and one shop entry's lock.
 #include <cstdint>
 
 namespace game {
@@ -18,6 +19,18 @@ struct medaldata {
     v("rewardcheck", rewardcheck);
   }
   friend bool operator==(const medaldata&, const medaldata&) = default;
+};
+
+struct collectiondata {
+  bool collectbool = false;  // the kind has been obtained
+  bool rewardbool = false;   // the entry's reward has been claimed
+
+  template <class V>
+  void fields(V& v) {
+    v("collectbool", collectbool);
+    v("rewardbool", rewardbool);
+  }
+  friend bool operator==(const collectiondata&, const collectiondata&) = default;
 };
 
 struct shopdata {

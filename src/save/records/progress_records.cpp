@@ -10,6 +10,7 @@
 #include "common/farm_state.hpp"
 #include "ducks/herd/animalnumup.hpp"
 #include "engine/core/log.hpp"
+#include "eggs/collection/stamp_holders.hpp"
 #include "engine/scene/game_object.hpp"
 #include "items/shop/pur_button.hpp"
 #include "progress/island/levelupbutton.hpp"
@@ -152,6 +153,48 @@ LoadOutcome jsonsave::islandload() {
     const std::int32_t steps = std::min(islandlevel, levelupbutton::kTopLevel) - 1;
     for (std::int32_t i = 0; i < steps; ++i) control->islandup();
   });
+}
+
+// The collection book's two pages: which kinds were obtained, and which entries' rewards were
+// claimed. Until the book's entries are on the farm no reward can have been claimed, so the
+// reward flags are written as such and not read back.
+template <class Holder>
+std::vector<collectiondata> collectionOf(const engine::GameObject* folder) {
+  std::vector<collectiondata> records;
+  const auto* holder = folder != nullptr ? folder->getComponent<Holder>() : nullptr;
+  if (holder == nullptr) return records;
+  for (const bool obtained : holder->stparray) records.push_back({obtained, false});
+  return records;
+}
+
+template <class Holder>
+void restoreCollection(const SaveStore& store, const SaveFile& file, engine::GameObject* folder) {
+  auto* holder = folder != nullptr ? folder->getComponent<Holder>() : nullptr;
+  if (holder == nullptr) throw SaveLoadError("the farm has no collection page");
+  const nlohmann::json saved = store.readArray(file);
+  for (std::size_t i = 0; i < holder->stparray.size(); ++i) {
+    collectiondata record;
+    SaveJsonReader::readElementInto(saved, i, record);
+    holder->stparray[i] = record.collectbool;
+  }
+}
+
+bool jsonsave::collectbooksave() {
+  // Without the book's pages the files keep what they had.
+  if (buttonfolder == nullptr || cafeFolder == nullptr) return true;
+  const SaveStore store = saveStore();
+  return store.writeValue(savefile::collectdata, collectionOf<butondirect>(buttonfolder)) &&
+         store.writeValue(savefile::cafeCollectData, collectionOf<CafeBtnDirect>(cafeFolder));
+}
+
+LoadOutcome jsonsave::collectbookload() {
+  const LoadOutcome outcome = tryLoad([this] {
+    const SaveStore store = saveStore();
+    restoreCollection<butondirect>(store, savefile::collectdata, buttonfolder);
+    restoreCollection<CafeBtnDirect>(store, savefile::cafeCollectData, cafeFolder);
+  });
+  if (!outcome) engine::logError(outcome.reason());
+  return outcome;
 }
 
 // The shop sets its locks again from the island level and the medals whenever it opens, so no

@@ -44,6 +44,8 @@ StampCheck& buildStampCheck(FarmScene& farm) {
   engine::GameObject& book = scene.createObject("collectionFlags");
   auto& basic = scene.createObject("collectionBtnFolder", &book).addComponent<butondirect>();
   auto& cafe = scene.createObject("cafeBtnFolder", &book).addComponent<CafeBtnDirect>();
+  farm.saveKeeper->buttonfolder = &basic.gameObject();
+  farm.saveKeeper->cafeFolder = &cafe.gameObject();
 
   const catalog::PageTexts& texts = farm.content->pages;
   engine::GameObject& holder = scene.createObject("stampCheck");

@@ -8,6 +8,7 @@
 #include "save/cycle/welcome_back.hpp"
 #include "save/cycle/welcome_back_page.hpp"
 #include "scenes/farm_scene/farm_scene.hpp"
+#include "scenes/game_content.hpp"
 #include "settings/settings_page.hpp"
 #include "settings/settings_page_builder.hpp"
 
@@ -17,6 +18,28 @@ namespace {
 constexpr engine::Vec2 kGearSize{200, 200};
 constexpr engine::Vec2 kGearPlace{-1150, 110};  // the left edge, under the advert gifts
 
+// Crops and trees come back from the load pass as codes; their names and pictures are content.
+void describeFromContent(const GameContent& content, AwayGroup group, AwayEntry& entry) {
+  switch (group) {
+    case AwayGroup::ripeCrops:
+      if (content.crops.hasProduce(entry.code)) {
+        const catalog::CropKind& kind = content.crops.byProduce(entry.code);
+        entry.name = kind.name;
+        entry.picture = kind.stage2Picture;
+      }
+      break;
+    case AwayGroup::fruitTrees:
+      if (const catalog::TreeKind* kind = content.trees.byCode(entry.code)) {
+        entry.name = kind->name;
+        entry.picture = kind->fruitPicture;
+      }
+      break;
+    case AwayGroup::hungryDucks:
+    case AwayGroup::readyEggs:
+      break;
+  }
+}
+
 }  // namespace
 
 void buildWelcomeBack(FarmScene& farm) {
@@ -25,6 +48,10 @@ void buildWelcomeBack(FarmScene& farm) {
   engine::GameObject& holder = farm.scene->createObject("WelcomeBack");
   auto& welcome = holder.addComponent<WelcomeBack>();
   welcome.keeper = farm.saveKeeper;
+  const GameContent* content = farm.content;
+  welcome.describe = [content](AwayGroup group, AwayEntry& entry) {
+    describeFromContent(*content, group, entry);
+  };
   welcome.drag = farm.cameraDrag;
   welcome.clickAudio = &holder.addComponent<engine::Sound>("click");
   wireWelcomeBackPage(page, welcome);

@@ -24,6 +24,7 @@
 #include "save/records/chick_data.hpp"
 #include "save/records/duck_ui_data.hpp"
 #include "save/records/egg_data.hpp"
+#include "save/records/field_data.hpp"
 #include "save/records/house_data.hpp"
 #include "save/save_file_names.hpp"
 #include "save/save_key.hpp"
@@ -180,9 +181,20 @@ void writeFarmLeftAnHourAgo(const fs::path& data) {
   ASSERT_TRUE(store.writeValue(savefile::duckUIdata, wallet));
   ASSERT_TRUE(store.writeValue(savefile::housedata, house));
   ASSERT_TRUE(store.writeValue(savefile::housefeeddata, std::vector<double>{1800.0, 600.0, 7200.0}));
+  // Two carrots that ripen within the hour, a peach that does not, a berry bush that bears.
+  const std::vector<game::cropdata> crops = {{12, 600, {-2.0f, -5.0f, -3.0f}},
+                                             {12, 900, {-3.0f, -5.0f, -3.0f}},
+                                             {15, 0, {-4.0f, -5.0f, -3.0f}}};
+  const std::vector<game::treedata> trees = {{61, 5000, {5.5f, -2.0f, -3.0f}}};
+  ASSERT_TRUE(store.writeSingle(savefile::cropnum, "cropnum", 3));
+  ASSERT_TRUE(store.writeValue(savefile::cropdata, crops));
+  ASSERT_TRUE(store.writeSingle(savefile::treenum, "treenum", 1));
+  ASSERT_TRUE(store.writeValue(savefile::treedata, trees));
 }
 
-constexpr int kCardX = 300, kCardY = 470;  // inside both cards, left of their lines
+// Inside each card, left of its lines.
+constexpr int kWelcomeX = 240, kWelcomeY = 300;
+constexpr int kSettingsX = 300, kSettingsY = 470;
 
 TEST(WelcomeAndSettingsEndToEnd, AFarmLeftAnHourAgoGreetsAndTheSettingsKeepMusicOff) {
   Workspace space;
@@ -210,8 +222,8 @@ TEST(WelcomeAndSettingsEndToEnd, AFarmLeftAnHourAgoGreetsAndTheSettingsKeepMusic
   ASSERT_TRUE(fs::exists(settings));
   keepShot(welcome);
   keepShot(settings);
-  EXPECT_TRUE(cream(pixel(welcome, kCardX, kCardY))) << "the welcome-back card is up";
-  EXPECT_TRUE(cream(pixel(settings, kCardX, kCardY))) << "the settings card is up";
+  EXPECT_TRUE(cream(pixel(welcome, kWelcomeX, kWelcomeY))) << "the welcome-back card is up";
+  EXPECT_TRUE(cream(pixel(settings, kSettingsX, kSettingsY))) << "the settings card is up";
 
   const auto prefs = nlohmann::json::parse(readAll(space.data() / "prefs.json"));
   EXPECT_EQ(prefs.value("musicOff", -1), 1);
