@@ -15,6 +15,7 @@
 #include "items/item.hpp"
 #include "items/item_category.hpp"
 #include "items/real_farm_fixture.hpp"
+#include "items/slot.hpp"
 #include "touch/ray_camera.hpp"
 
 namespace farmtest {
@@ -144,6 +145,24 @@ TEST_F(CollectionBookTest, TheCafeSeriesPagesToThePuddingAndBackAndEveryWayInSet
   pressPage("collectionBook/window/pagePlus");
   EXPECT_TRUE(page("collectionBook/window/secretPage").activeSelf());
   EXPECT_FALSE(page("collectionBook/window/puddingPage").activeSelf());
+}
+
+TEST_F(CollectionBookTest, APotionStackWithRoomForFewerThanThreeTakesNoneAndStaysClaimable) {
+  engine::GameObject* potionIcon = nullptr;
+  for (engine::GameObject* entry : farm().itemdatalist->children())
+    if (game::catalogueIconOf(*entry)->getComponent<game::item>()->itemcode == potionCode())
+      potionIcon = game::catalogueIconOf(*entry);
+  ASSERT_NE(potionIcon, nullptr);
+  ASSERT_EQ(dispatcher().Additem(potionCode(), potionIcon, game::itemcategory::kChickPotion), 1);
+  game::slot* stack = stackOf(potionCode());
+  ASSERT_NE(stack, nullptr);
+  stack->itemNum = game::rewardbutton::kStackCap - 2;  // room for two more, not three
+  meetAndOpen(5);
+  press(claim());
+  EXPECT_EQ(stack->itemNum, game::rewardbutton::kStackCap - 2);
+  EXPECT_TRUE(page("collectionInvenFull").activeSelf());
+  EXPECT_TRUE(claim().activeSelf());
+  EXPECT_FALSE(received().activeSelf());
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include <fmt/format.h>
+
 #include "catalog/collection_catalog.hpp"
 #include "common/farm_state.hpp"
 #include "common/page_parts.hpp"
@@ -14,7 +16,9 @@
 #include "engine/scene/game_object.hpp"
 #include "engine/time/scheduler.hpp"
 #include "engine/ui/graphic.hpp"
+#include "items/inventory_choice.hpp"
 #include "items/item_adder.hpp"
+#include "items/slot.hpp"
 
 namespace game {
 namespace {
@@ -73,7 +77,7 @@ void buttonscript::Clickdef() {
   if (detail == nullptr) return;
   setText(detail->ducknum_t, ducknum);
   if (detail->reward != nullptr) detail->reward->picture = reward_m;
-  setText(detail->rewardAmount, "x" + std::to_string(rewardnum));
+  setText(detail->rewardAmount, fmt::format("x{}", rewardnum));
   if (detail->main != nullptr) detail->main->picture = main_m;
   engine::GameObject* claimObject = claim != nullptr ? &claim->gameObject() : nullptr;
   if (duck) {
@@ -137,10 +141,9 @@ void rewardbutton::pay(buttonscript& button, bool obtained, std::int32_t n, Rewa
       break;
     case RewardTag::chickMedicine: {
       if (ray == nullptr) return;
-      // The first unit tells whether the inventory has room; the potions share one stack,
-      // so the rest follow it.
+      // All n or none: a reward paid in part could never be claimed for the rest.
       ray->rememberIncoming(potionCode, potionCategory, chickmedicine);
-      if (ray->Additem(potionCode, chickmedicine, potionCategory) != 1) {
+      if (!roomForPotions(n) || ray->Additem(potionCode, chickmedicine, potionCategory) != 1) {
         if (invenfull != nullptr) {
           invenfull->setActive(true);
           engine::popIn(*invenfull);
@@ -155,6 +158,17 @@ void rewardbutton::pay(buttonscript& button, bool obtained, std::int32_t n, Rewa
   setShown(rewardtext, true);
   setShown(&gameObject(), false);
   button.rewardcheck = true;
+}
+
+bool rewardbutton::roomForPotions(std::int32_t n) const {
+  if (inventory == nullptr) return true;  // no view of the slots: the first unit decides
+  bool freeSlot = false;
+  for (const slot* box : inventory->inventorySlots()) {
+    if (box == nullptr) continue;
+    if (box->itemOX != 0 && box->itemcode == potionCode) return box->itemNum + n <= kStackCap;
+    if (box->itemOX == 0) freeSlot = true;
+  }
+  return freeSlot;
 }
 
 // ---- series tabs ------------------------------------------------------------------------------

@@ -22,6 +22,7 @@ namespace game {
 struct FarmState;
 class CafeBtnDirect;
 class Gem;
+class InventoryChoice;
 class ItemAdder;
 class butondirect;
 class money;
@@ -73,6 +74,8 @@ class buttonscript : public engine::Component {
 class rewardbutton : public engine::Component {
  public:
   enum class RewardTag : std::int32_t { money = 0, gem = 1, chickMedicine = 2 };
+  // The inventory's stack cap: a kind joins its one stack up to this many units.
+  static constexpr std::int32_t kStackCap = 10000;
 
   butondirect* buttonforder = nullptr;
   CafeBtnDirect* cafeBtnFolder = nullptr;
@@ -80,6 +83,7 @@ class rewardbutton : public engine::Component {
   game::money* coins = nullptr;
   Gem* gem = nullptr;
   ItemAdder* ray = nullptr;
+  const InventoryChoice* inventory = nullptr;   // its slots tell whether all n potions fit
   engine::GameObject* chickmedicine = nullptr;  // the potion's inventory icon
   std::int32_t potionCode = 0;
   std::int32_t potionCategory = 0;
@@ -93,6 +97,7 @@ class rewardbutton : public engine::Component {
 
  private:
   void pay(buttonscript& button, bool obtained, std::int32_t n, RewardTag tag);
+  bool roomForPotions(std::int32_t n) const;
 };
 
 class CollectionMenu : public engine::Component {

@@ -63,6 +63,7 @@ void buildCollection(FarmScene& farm) {
   claim.coins = wallet.coins;
   claim.gem = wallet.gems;
   claim.ray = farm.dispatcher;
+  claim.inventory = farm.dispatcher;
   claim.invenfull = &pageparts::addNoticePage(*farm.pageCanvas, "collectionInvenFull", texts.inventoryFull);
   for (engine::GameObject* entry : farm.itemdatalist->children()) {
     engine::GameObject* icon = catalogueIconOf(*entry);
