@@ -37,6 +37,7 @@ GameContent loadGameContent(const std::string& contentDir) {
   content.medals = std::move(all.medals);
   content.shop = std::move(all.shop);
   content.eggs = std::move(all.eggs);
+  content.collection = std::move(all.collection);
   content.guides = std::move(all.guides);
   content.adverts = std::move(all.adverts);
   return content;

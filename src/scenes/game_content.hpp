@@ -7,6 +7,7 @@
 
 #include "ads/ad_settings.hpp"
 #include "catalog/advert_catalog.hpp"
+#include "catalog/collection_catalog.hpp"
 #include "catalog/crop_catalog.hpp"
 #include "catalog/duck_catalog.hpp"
 #include "catalog/egg_catalog.hpp"
@@ -38,6 +39,7 @@ struct GameContent {
   catalog::MedalCatalog medals;
   catalog::ShopCatalog shop;
   catalog::EggCatalog eggs;
+  catalog::CollectionCatalog collection;
   catalog::GuideCatalog guides;
   catalog::AdvertCatalog adverts;
 

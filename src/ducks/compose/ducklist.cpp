@@ -1,6 +1,8 @@
 #include "ducks/compose/ducklist.hpp"
 
 #include <algorithm>
+
+#include <fmt/format.h>
 #include <string>
 #include <vector>
 
@@ -51,7 +53,7 @@ void ducklist::addButton(engine::GameObject& fieldDuck, int slot) {
   const engine::Vec2 at{-width / 2 + kCellWidth * (static_cast<float>(column) + 0.5f),
                         -kCellHeight * (static_cast<float>(row) + 0.5f)};
   engine::GameObject& cell =
-      engine::createWidget(*Composelist, "candidate" + std::to_string(slot), {kCellWidth - 30, kCellHeight - 30});
+      engine::createWidget(*Composelist, fmt::format("candidate{}", slot), {kCellWidth - 30, kCellHeight - 30});
   cell.rect().anchorMin = cell.rect().anchorMax = {0.5f, 1.0f};
   cell.setLocalPosition({at.x, at.y, 0});
   auto& face = cell.addComponent<engine::Image>("ui/slot");

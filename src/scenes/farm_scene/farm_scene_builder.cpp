@@ -3,6 +3,7 @@
 #include "engine/scene/scene.hpp"
 #include "scenes/farm_scene/advert_farm_steps.hpp"
 #include "scenes/farm_scene/box_farm_steps.hpp"
+#include "scenes/farm_scene/collection_farm_step.hpp"
 #include "scenes/farm_scene/compose_farm_step.hpp"
 #include "scenes/farm_scene/duck_farm_steps.hpp"
 #include "scenes/farm_scene/edit_farm_steps.hpp"
@@ -50,6 +51,7 @@ std::span<const FarmBuildStep> farmBuildSteps() {
       &buildShop,
       &buildEggs,
       &buildCompose,
+      &buildCollection,
       &buildAdverts,
       &buildStartingInventory,
       &buildFirstGuide,

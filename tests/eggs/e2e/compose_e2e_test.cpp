@@ -126,6 +126,25 @@ wait 0.3
 screenshot {DIR}/burst.png
 wait 2.2
 screenshot {DIR}/new_kind.png
+tapname collectiongo
+wait 0.5
+screenshot {DIR}/book.png
+tapname rewardbutton
+wait 0.3
+screenshot {DIR}/claimed.png
+tapname collectionX
+wait 0.4
+tapname collectionGo
+wait 0.4
+tapname stamp5
+wait 0.3
+screenshot {DIR}/unobtained.png
+tapname cafeTab
+wait 0.3
+screenshot {DIR}/cafe.png
+tapname pagePlus
+wait 0.3
+screenshot {DIR}/pudding.png
 quit
 )";
 
@@ -143,7 +162,7 @@ void keepShots(const Workspace& space) {
   }
 }
 
-TEST(ComposeEndToEnd, TwoDucksOfTheStartingFarmMakeAThirdAndItsKindIsStamped) {
+TEST(ComposeEndToEnd, TwoDucksMakeAThirdWhoseKindIsStampedInTheBookAndPaysItsReward) {
   Workspace space;
   ASSERT_EQ(playScript(space, "first", kFirstLaunch), 0);
   writeAll(space.data() / "duckUIdata.json", *gameCipher().JsonEncrypt(R"({"money":20000,"gem":100,"feed":60})"));
@@ -153,8 +172,8 @@ TEST(ComposeEndToEnd, TwoDucksOfTheStartingFarmMakeAThirdAndItsKindIsStamped) {
 
   // The three ducks of the starting farm and the one composed.
   EXPECT_EQ(savedJson(space.data() / "chicknum.json")["chickNum"], 4);
-  const int money = savedJson(space.data() / "duckUIdata.json")["money"].get<int>();
-  EXPECT_LT(money, 20000);
+  // The seed draws kind 3 for 500 coins; its stamp's reward is 1200 coins, claimed once.
+  EXPECT_EQ(savedJson(space.data() / "duckUIdata.json")["money"], 20000 - 500 + 1200);
 }
 
 }  // namespace
