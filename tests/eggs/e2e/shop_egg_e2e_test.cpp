@@ -5,14 +5,13 @@
 // kept for looking at.
 #include <gtest/gtest.h>
 
-
 #include <cstdlib>
 #include <filesystem>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
-#include "support/game_process.hpp"
+#include "eggs/e2e/farm_script_run.hpp"
 
 namespace {
 
@@ -21,16 +20,8 @@ using e2e::readAll;
 using e2e::savedJson;
 using e2e::Workspace;
 using e2e::writeAll;
+using eggs_e2e::playScript;
 namespace fs = std::filesystem;
-
-int playScript(const Workspace& space, const std::string& name, const std::string& script) {
-  writeAll(space.file(name + ".script"), script);
-  return e2e::runGame({DUCKISLE_GAME_BINARY, "--data-dir", space.data().string(), "--frame-dt",
-                       "0.09", "--seed", "3", "--window", "640x360", "--start-scene",
-                       "SampleScene", "--script", space.file(name + ".script").string()},
-                      space.file(name + ".log"))
-      .exitCode;
-}
 
 // The first launch makes the farm, confirms this build's update notice and quits.
 constexpr const char* kFirstLaunch = R"(wait 1.0
