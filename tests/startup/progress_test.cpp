@@ -15,6 +15,7 @@
 #include "ducks/herd/herd_ports.hpp"
 #include "ducks/house.hpp"
 #include "ducks/money.hpp"
+#include "eggs/collection/collection_book.hpp"
 #include "eggs/collection/stamp_holders.hpp"
 #include "engine/scene/game_object.hpp"
 #include "engine/ui/graphic.hpp"
@@ -608,6 +609,34 @@ TEST_F(Progress, EveryProgressFileComesBackAsItWasSaved) {
   EXPECT_EQ(got["/island.json"], nlohmann::json::parse(R"({"island":3})"));
   EXPECT_EQ(got["/medallistdata2.json"][10], nlohmann::json::parse(R"({"nownum":700,"percent":35,"istrue":false,"rewardcheck":false})"));
   EXPECT_EQ(got["/isHouseUpgrade.json"], nlohmann::json::parse(R"({"isHouseUpgrade":true})"));
+}
+
+TEST_F(Progress, ABookRewardClaimedBeforeARestartStaysClaimedAndIsWrittenBackSo) {
+  SavedSet set = richFarm();
+  set.collection[2] = {true, true};      // obtained, its reward taken
+  set.cafeCollection[3] = {true, true};
+  game::FarmScene& farm = savedFarm(set);
+  const auto& duckPage = *farm.saveKeeper->buttonfolder->getComponent<game::butondirect>();
+  const auto& cafePage = *farm.saveKeeper->cafeFolder->getComponent<game::CafeBtnDirect>();
+  ASSERT_GT(duckPage.buttons.size(), 2u);
+  ASSERT_GT(cafePage.buttons.size(), 3u);
+  EXPECT_TRUE(duckPage.buttons[2]->rewardcheck);
+  EXPECT_FALSE(duckPage.buttons[0]->rewardcheck) << "obtained, not yet claimed";
+  EXPECT_TRUE(cafePage.buttons[3]->rewardcheck);
+
+  // Its stamp shows the "received" marker, and a claim aimed at it pays nothing.
+  const int before = coins(farm).moneynum;
+  duckPage.buttons[2]->Clickdef();
+  EXPECT_FALSE(duckPage.buttons[2]->claim->gameObject().activeSelf());
+  duckPage.buttons[2]->claim->ducknum = 2;
+  duckPage.buttons[2]->claim->rewardClick();
+  EXPECT_EQ(coins(farm).moneynum, before);
+
+  farm.saveKeeper->Save();
+  const nlohmann::json got = readSet(store());
+  EXPECT_EQ(got["/collectdata.json"][2], nlohmann::json::parse(R"({"collectbool":true,"rewardbool":true})"));
+  EXPECT_EQ(got["/collectdata.json"][0], nlohmann::json::parse(R"({"collectbool":true,"rewardbool":false})"));
+  EXPECT_EQ(got["/cafeCollectData.json"][3], nlohmann::json::parse(R"({"collectbool":true,"rewardbool":true})"));
 }
 
 TEST_F(Progress, AShortCafePageFileRestoresTheDuckPageAndWhatItHoldsAndLogsAnError) {

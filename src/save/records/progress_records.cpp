@@ -10,6 +10,7 @@
 #include "common/farm_state.hpp"
 #include "ducks/herd/animalnumup.hpp"
 #include "engine/core/log.hpp"
+#include "eggs/collection/collection_book.hpp"
 #include "eggs/collection/stamp_holders.hpp"
 #include "engine/scene/game_object.hpp"
 #include "items/shop/pur_button.hpp"
@@ -156,14 +157,21 @@ LoadOutcome jsonsave::islandload() {
 }
 
 // The collection book's two pages: which kinds were obtained, and which entries' rewards were
-// claimed. Until the book's entries are on the farm no reward can have been claimed, so the
-// reward flags are written as such and not read back.
+// claimed. The claimed flags must come back too, or a restart would pay a book reward again.
+template <class Holder>
+buttonscript* bookEntryOf(const Holder& holder, std::size_t i) {
+  return i < holder.buttons.size() ? holder.buttons[i] : nullptr;
+}
+
 template <class Holder>
 std::vector<collectiondata> collectionOf(const engine::GameObject* folder) {
   std::vector<collectiondata> records;
   const auto* holder = folder != nullptr ? folder->getComponent<Holder>() : nullptr;
   if (holder == nullptr) return records;
-  for (const bool obtained : holder->stparray) records.push_back({obtained, false});
+  for (std::size_t i = 0; i < holder->stparray.size(); ++i) {
+    const buttonscript* entry = bookEntryOf(*holder, i);
+    records.push_back({holder->stparray[i], entry != nullptr && entry->rewardcheck});
+  }
   return records;
 }
 
@@ -176,6 +184,7 @@ void restoreCollection(const SaveStore& store, const SaveFile& file, engine::Gam
     collectiondata record;
     SaveJsonReader::readElementInto(saved, i, record);
     holder->stparray[i] = record.collectbool;
+    if (buttonscript* entry = bookEntryOf(*holder, i)) entry->rewardcheck = record.rewardbool;
   }
 }
 
