@@ -21,6 +21,7 @@
 #include "engine/ui/selectable.hpp"
 #include "field/building.hpp"
 #include "field/draw_order.hpp"
+#include "field/duck_fence_posts.hpp"
 #include "field/lattice_steps.hpp"
 
 namespace game {
@@ -93,21 +94,6 @@ void buildControls(engine::GameObject& window, house& coinHouse, HousePanel& pan
   panel.collect = &collect.gameObject();
   panel.upgrade = &upgrade.gameObject();
   panel.close = &close.gameObject();
-}
-
-// A duck probes a short way past the point its walk would end on. Four small posts just around
-// the building's own lattice point, one along each walk direction, make every walk that would
-// end there find an obstacle, so ducks walk around the house rather than into it.
-void keepDucksOut(engine::GameObject& body) {
-  constexpr float kPostDistance = 0.05f;
-  constexpr float kPostRadius = 0.03f;
-  const engine::Vec2 steps[] = {kLatticeColumnStep, kLatticeColumnStep * -1.0f, kLatticeRowStep,
-                                kLatticeRowStep * -1.0f};
-  for (const engine::Vec2 step : steps) {
-    engine::GameObject& post = body.scene().createObject("duckRayPost", &body);
-    post.setLayer(engine::layerIndex("duckRay"));
-    engine::Collider::addCircle(post, kPostRadius, step / step.length() * kPostDistance);
-  }
 }
 
 }  // namespace

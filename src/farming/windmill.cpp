@@ -10,6 +10,7 @@
 #include "field/building.hpp"
 #include "field/drag_collision.hpp"
 #include "field/draw_order.hpp"
+#include "field/duck_fence_posts.hpp"
 #include "field/placeable_prefabs.hpp"
 #include "field/lattice_steps.hpp"
 
@@ -25,18 +26,6 @@ constexpr float kHubHeight = (0.5f - 42.0f / 512.0f) * kTowerSize + 88.0f / 512.
 constexpr float kSailsSize = kTowerSize * 150.0f / 230.0f;
 constexpr float kSailTurnSeconds = 9.0f;
 constexpr float kSortingLift = 0.73f;
-
-void keepDucksOut(engine::GameObject& body) {
-  constexpr float kPostDistance = 0.05f;
-  constexpr float kPostRadius = 0.03f;
-  const engine::Vec2 steps[] = {kLatticeColumnStep, kLatticeColumnStep * -1.0f, kLatticeRowStep,
-                                kLatticeRowStep * -1.0f};
-  for (const engine::Vec2 step : steps) {
-    engine::GameObject& post = body.scene().createObject("duckRayPost", &body);
-    post.setLayer(engine::layerIndex("duckRay"));
-    engine::Collider::addCircle(post, kPostRadius, step / step.length() * kPostDistance);
-  }
-}
 
 }  // namespace
 

@@ -17,6 +17,7 @@
 #include "engine/ui/selectable.hpp"
 #include "field/building.hpp"
 #include "field/draw_order.hpp"
+#include "field/duck_fence_posts.hpp"
 #include "field/lattice_steps.hpp"
 #include "items/shop/pur_button.hpp"
 #include "items/shop/shop.hpp"
@@ -394,24 +395,6 @@ ShopPanel buildShopPanel(engine::GameObject& pageCanvas, const ShopParts& parts)
   container.setActive(false);
   return panel;
 }
-
-namespace {
-
-// Ducks walk around the building rather than through it: a small post a short way along each
-// walking direction, as around the house.
-void keepDucksOut(engine::GameObject& body) {
-  constexpr float kPostDistance = 0.05f;
-  constexpr float kPostRadius = 0.03f;
-  const engine::Vec2 steps[] = {kLatticeColumnStep, kLatticeColumnStep * -1.0f, kLatticeRowStep,
-                                kLatticeRowStep * -1.0f};
-  for (const engine::Vec2 step : steps) {
-    engine::GameObject& post = body.scene().createObject("duckRayPost", &body);
-    post.setLayer(engine::layerIndex("duckRay"));
-    engine::Collider::addCircle(post, kPostRadius, step / step.length() * kPostDistance);
-  }
-}
-
-}  // namespace
 
 ShopBuilding buildShopBuilding(engine::GameObject& fieldRoot, engine::Vec3 base, const ShopPanel& panel,
                                FarmState& farm, engine::GameObject* drag) {
