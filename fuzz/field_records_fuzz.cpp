@@ -13,6 +13,8 @@
 #include <vector>
 
 #include "engine/engine.hpp"
+#include "farm_fuzz_world.hpp"
+#include "fuzz_pieces.hpp"
 #include "save/cycle/jsonsave.hpp"
 #include "save/cycle/stored_settings.hpp"
 #include "save/save_file_names.hpp"
@@ -32,50 +34,11 @@ using Routine = game::LoadOutcome (game::jsonsave::*)();
 constexpr Routine kFieldRoutines[] = {&game::jsonsave::itemload, &game::jsonsave::cropload,
                                       &game::jsonsave::treeload, &game::jsonsave::buildingload};
 
-std::vector<std::string> pieces(std::string_view input) {
-  std::vector<std::string> out;
-  std::size_t from = 0;
-  while (true) {
-    const std::size_t at = input.find("\n--\n", from);
-    out.emplace_back(input.substr(from, at == std::string_view::npos ? std::string_view::npos : at - from));
-    if (at == std::string_view::npos) break;
-    from = at + 4;
-  }
-  return out;
-}
-
-// The folder's name in plain storage: it must outlive every static object, since it is removed
-// at exit, after they are gone.
-char folderName[64] = "/tmp/duckisle-fuzz-XXXXXX";
-
-struct World {
-  std::shared_ptr<const game::GameContent> content;
-  std::string dataDir;
-  World() {
-    const char* contentDir = std::getenv("DUCKISLE_CONTENT_DIR");
-    content = std::make_shared<const game::GameContent>(
-        game::loadGameContent(contentDir != nullptr ? contentDir : DUCKISLE_CONTENT_DIR));
-    if (mkdtemp(folderName) == nullptr) std::abort();
-    dataDir = folderName;
-    engine::setLogEcho(false);
-    // The folder holds only the settings file; it goes when the fuzzer ends.
-    std::atexit([] {
-      std::error_code ignored;
-      std::filesystem::remove_all(folderName, ignored);
-    });
-  }
-};
-
-World& world() {
-  static World w;
-  return w;
-}
-
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   if (size == 0) return 0;
-  World& w = world();
+  fuzzing::FarmWorld& w = fuzzing::farmWorld();
   const std::string_view input(reinterpret_cast<const char*>(data) + 1, size - 1);
   const int mode = data[0] % 5;  // 0: the whole pass; else one field routine alone
 
@@ -91,12 +54,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   game::JsonAES cipher;
   cipher.key = w.content->saveKey;
   const game::SaveStore store(w.dataDir, cipher, &files);
-  const std::vector<std::string> parts = pieces(input);
-  for (std::size_t i = 0; i < parts.size() && i < 2 * std::size(kFiles); ++i) {
-    const game::SaveFile& file = kFiles[i % std::size(kFiles)];
-    const std::string folder = i < std::size(kFiles) ? w.dataDir : w.dataDir + "/backup";
-    files.files()[folder + std::string(file.name)] = store.storedForm(parts[i], file.form).value_or("");
-  }
+  fuzzing::layOut(files, store, w.dataDir, kFiles, fuzzing::pieces(input));
 
   engine::Scene& scene = game.makeActiveScene("SampleScene");
   game::FarmScene& farm = game::buildFarmScene(scene, w.content);

@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "fuzz_pieces.hpp"
 #include "save/save_file_names.hpp"
 #include "save/save_files.hpp"
 #include "save/save_load_error.hpp"
@@ -21,18 +22,6 @@ namespace sf = game::savefile;
 const game::SaveFile kFiles[] = {sf::J_savetime, sf::chicknum,  sf::eggNum,    sf::chickdata,
                                  sf::eggdata,    sf::invendata, sf::duckUIdata, sf::housedata,
                                  sf::housefeeddata};
-
-std::vector<std::string> pieces(std::string_view input) {
-  std::vector<std::string> out;
-  std::size_t from = 0;
-  while (true) {
-    const std::size_t at = input.find("\n--\n", from);
-    out.emplace_back(input.substr(from, at == std::string_view::npos ? std::string_view::npos : at - from));
-    if (at == std::string_view::npos) break;
-    from = at + 4;
-  }
-  return out;
-}
 
 void readEveryWay(const game::SaveStore& store) {
   for (const game::SaveFile& file : kFiles) {
@@ -55,7 +44,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   cipher.key = "fuzzKey123456789";
   const std::string folder = "/data";
   const game::SaveStore store(folder, cipher, &files);
-  const std::vector<std::string> parts = pieces(input);
+  const std::vector<std::string> parts = fuzzing::pieces(input);
   std::size_t next = 0;
   const auto place = [&](const std::string& path, const std::string& piece) {
     if (piece.empty()) return;
