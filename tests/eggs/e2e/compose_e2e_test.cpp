@@ -19,15 +19,11 @@ using e2e::readAll;
 using e2e::savedJson;
 using e2e::Workspace;
 using e2e::writeAll;
+using eggs_e2e::keepShots;
+using eggs_e2e::kFirstLaunch;
 using eggs_e2e::playScript;
+using eggs_e2e::withDir;
 namespace fs = std::filesystem;
-
-// The first launch makes the farm, confirms this build's update notice and quits.
-constexpr const char* kFirstLaunch = R"(wait 1.0
-tapname updateNoticeOk
-wait 0.5
-quit
-)";
 
 // Both parents are ducks of the starting farm: the first duck01 (kind 1) and the duck02 (kind 2).
 constexpr const char* kCompose = R"(wait 1.0
@@ -68,20 +64,6 @@ wait 0.3
 screenshot {DIR}/pudding.png
 quit
 )";
-
-std::string withDir(std::string script, const Workspace& space) {
-  for (std::size_t at = script.find("{DIR}"); at != std::string::npos; at = script.find("{DIR}"))
-    script.replace(at, 5, space.file("").string());
-  return script;
-}
-
-void keepShots(const Workspace& space) {
-  if (const char* keep = std::getenv("DUCKISLE_KEEP_SHOTS")) {
-    for (const auto& shot : fs::directory_iterator(space.file("")))
-      if (shot.path().extension() == ".png") fs::copy_file(shot.path(), fs::path(keep) / shot.path().filename(),
-                                                           fs::copy_options::overwrite_existing);
-  }
-}
 
 TEST(ComposeEndToEnd, TwoDucksMakeAThirdWhoseKindIsStampedInTheBookAndPaysItsReward) {
   Workspace space;

@@ -20,15 +20,11 @@ using e2e::readAll;
 using e2e::savedJson;
 using e2e::Workspace;
 using e2e::writeAll;
+using eggs_e2e::keepShots;
+using eggs_e2e::kFirstLaunch;
 using eggs_e2e::playScript;
+using eggs_e2e::withDir;
 namespace fs = std::filesystem;
-
-// The first launch makes the farm, confirms this build's update notice and quits.
-constexpr const char* kFirstLaunch = R"(wait 1.0
-tapname updateNoticeOk
-wait 0.5
-quit
-)";
 
 // The grass of lattice cell (5, 7), in world units, is where the egg goes down.
 constexpr const char* kShopAndHatch = R"(wait 1.0
@@ -82,16 +78,8 @@ TEST(ShopAndEggsEndToEnd, ABoughtEggIsPutDownHatchesAndItsKindIsAnnounced) {
   // A wallet that can afford the eggs.
   writeAll(space.data() / "duckUIdata.json", *gameCipher().JsonEncrypt(R"({"money":20000,"gem":100,"feed":60})"));
 
-  std::string script = kShopAndHatch;
-  for (std::size_t at = script.find("{DIR}"); at != std::string::npos; at = script.find("{DIR}"))
-    script.replace(at, 5, space.file("").string());
-  ASSERT_EQ(playScript(space, "second", script), 0) << readAll(space.file("second.log"));
-  // Keep the pictures of this run where they can be looked at, when asked to.
-  if (const char* keep = std::getenv("DUCKISLE_KEEP_SHOTS")) {
-    for (const auto& shot : fs::directory_iterator(space.file("")))
-      if (shot.path().extension() == ".png") fs::copy_file(shot.path(), fs::path(keep) / shot.path().filename(),
-                                                           fs::copy_options::overwrite_existing);
-  }
+  ASSERT_EQ(playScript(space, "second", withDir(kShopAndHatch, space)), 0) << readAll(space.file("second.log"));
+  keepShots(space);
 
   EXPECT_EQ(savedJson(space.data() / "duckUIdata.json")["money"], 20000 - 2 * 800);
   // Three ducks of the starting farm and the one that hatched; no egg left on the field.
