@@ -74,21 +74,14 @@ void objectDrag::start() {
 // ---- entering and leaving -------------------------------------------------------------------
 
 void objectDrag::rayClick() {
-  if (normalAudio != nullptr) normalAudio->play();
-  duckmovedef(true);
   raybool = true;
-  editing_ = true;
-  setShown(duckui, false);
-  setShown(endbutton, true);
-  setShown(editBanner, true);
-  if (invenDir != nullptr) invenDir->dragbool = true;
-  if (rayCamera != nullptr) rayCamera->setGate(InventoryChoice::kEditMode);
-  showOutline(true, false);
-  latch_.clear();
-  lastLatchTime_ = game().time();
+  enterEditMode(false);
 }
 
-void objectDrag::tutorialRayClick() {
+// The tutorial's entry leaves `raybool` as it was.
+void objectDrag::tutorialRayClick() { enterEditMode(true); }
+
+void objectDrag::enterEditMode(bool tutorial) {
   if (normalAudio != nullptr) normalAudio->play();
   duckmovedef(true);
   editing_ = true;
@@ -97,7 +90,7 @@ void objectDrag::tutorialRayClick() {
   setShown(editBanner, true);
   if (invenDir != nullptr) invenDir->dragbool = true;
   if (rayCamera != nullptr) rayCamera->setGate(InventoryChoice::kEditMode);
-  showOutline(true, true);
+  showOutline(true, tutorial);
   latch_.clear();
   lastLatchTime_ = game().time();
 }

@@ -107,6 +107,8 @@ class objectDrag : public engine::Component, public EditModeEntry {
   bool heldSpotFree() const;
 
  private:
+  // Entering edit mode, by the edit button or by the tutorial.
+  void enterEditMode(bool tutorial);
   void readFrame(const TouchFrame& frame);
   void ray(const TouchFrame& frame);
   void tapAt(engine::Vec2 screen);
