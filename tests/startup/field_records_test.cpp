@@ -88,7 +88,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(CropCase{"saved at 10 and 15 s away leaves 5 s", 11, 10, 15, 5.0f, false},
                       CropCase{"25 s left and 30 s away is ripe", 11, 5, 30, -5.0f, true},
                       CropCase{"exactly grown while away is not yet ripe", 11, 10, 20, 0.0f, false},
-                      CropCase{"a clock set back lengthens the countdown", 11, 10, -3600, 3620.0f, false},
+                      CropCase{"a clock set back neither grows nor shrinks the crop", 11, 10, -3600, 20.0f, false},
                       CropCase{"an hour crop ten minutes along, ten minutes away", 13, 600, 600, 2400.0f, false}),
     ByWhat());
 

@@ -230,7 +230,8 @@ LoadOutcome jsonsave::cropload() {
     std::string refused;
     const auto list = fieldRecordList(store, savefile::cropdata, savefile::cropnum, "cropnum", check, kMostCrops,
                                       refused);
-    const float away = static_cast<float>(Totalsecond);
+    // A clock set back gives no time away (as for coins and food): never a longer countdown.
+    const float away = static_cast<float>(awayForCatchUp());
     for (const nlohmann::json& element : list) {
       cropdata record;
       SaveJsonReader::readInto(SaveJsonReader::requireObject(element), record);
@@ -284,7 +285,8 @@ LoadOutcome jsonsave::treeload() {
     std::string refused;
     const auto list = fieldRecordList(store, savefile::treedata, savefile::treenum, "treenum", check, kMostTrees,
                                       refused);
-    const float away = static_cast<float>(Totalsecond);
+    // A clock set back gives no time away (as for coins and food): never a longer countdown.
+    const float away = static_cast<float>(awayForCatchUp());
     for (const nlohmann::json& element : list) {
       treedata record;
       SaveJsonReader::readInto(SaveJsonReader::requireObject(element), record);
