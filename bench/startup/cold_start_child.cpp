@@ -32,7 +32,7 @@ void reportDone(int fd) {
   report(fd, marks);
 }
 
-engine::SdlBackendOptions gameBackendOptions() {
+engine::SdlBackendOptions gameBackendOptions(const std::string& dataDir) {
   const app::ContentPaths paths = app::resolveContentPaths();
   engine::SdlBackendOptions options;
   options.width = kWidth;
@@ -42,6 +42,8 @@ engine::SdlBackendOptions gameBackendOptions() {
   options.soundDir = paths.soundDir();
   options.contentDir = paths.contentDir;
   options.fontFile = app::fontFileSetting(paths.settingsFile());
+  // As the app does: a start after the first reads the pictures rasterised before.
+  options.pictureStoreDir = app::pictureStoreFolder(dataDir);
   return options;
 }
 
@@ -82,7 +84,7 @@ int runBareWindow(int reportFd) {
 
 int runFarmStart(int reportFd, const std::string& dataDir) {
   Marks marks{};
-  engine::SdlBackend backend(gameBackendOptions());
+  engine::SdlBackend backend(gameBackendOptions(dataDir));
   marks[kBackendReady] = monotonicNanos();
   engine::GameOptions options;
   options.dataDir = dataDir;
@@ -96,7 +98,7 @@ int runFarmStart(int reportFd, const std::string& dataDir) {
 }
 
 int prepareSavedFarm(int reportFd, const std::string& dataDir) {
-  engine::SdlBackend backend(gameBackendOptions());
+  engine::SdlBackend backend(gameBackendOptions(dataDir));
   engine::GameOptions options;
   options.dataDir = dataDir;
   engine::Game game(backend, options);
@@ -116,7 +118,7 @@ int prepareSavedFarm(int reportFd, const std::string& dataDir) {
 int runFarmQuit(int reportFd, const std::string& dataDir) {
   Marks marks{};
   {
-    engine::SdlBackend backend(gameBackendOptions());
+    engine::SdlBackend backend(gameBackendOptions(dataDir));
     engine::GameOptions options;
     options.dataDir = dataDir;
     engine::Game game(backend, options);

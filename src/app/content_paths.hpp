@@ -16,6 +16,10 @@ struct ContentPaths {
 
 ContentPaths resolveContentPaths();
 
+// The folder under the player's data folder where rasterised picture parts are kept between
+// starts: a cache, rebuilt from the art whenever it is missing, damaged or out of date.
+inline std::string pictureStoreFolder(const std::string& dataFolder) { return dataFolder + "/cache/pictures"; }
+
 // "fontFile" of the app settings file; empty when the file, the key or a string value is missing.
 std::string fontFileSetting(const std::string& settingsFile);
 

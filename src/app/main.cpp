@@ -17,6 +17,7 @@
 #include "app/scripted_backend.hpp"
 #include "app/showcase_scene.hpp"
 #include "engine/loop/game.hpp"
+#include "engine/platform/data_folder.hpp"
 #include "engine/scenes/scene_manager.hpp"
 #include "engine/sdl/sdl_backend.hpp"
 #include "save/cycle/scene_names.hpp"
@@ -83,6 +84,7 @@ int run(const app::AppFlags& flags) {
   options.soundDir = paths.soundDir();
   options.contentDir = paths.contentDir;
   options.fontFile = app::fontFileSetting(paths.settingsFile());
+  options.pictureStoreDir = app::pictureStoreFolder(engine::DataFolder::resolve(flags.dataDir).path());
   engine::SdlBackend sdl(options);
   app::ScriptedBackend backend(sdl, app::ScriptPlayer(std::move(script.commands)));
 

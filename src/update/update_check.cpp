@@ -32,6 +32,7 @@ void UpdateCheck::onDestroy() { reader_.reset(); }
 void UpdateCheck::readInfo(std::string_view Id) {
   if (!dataBase.configured()) {
     engine::log("error");
+    engine::log("version check skipped: no database address is set");
     return;
   }
   const std::weak_ptr<char> alive = life().watch();
@@ -43,12 +44,16 @@ void UpdateCheck::readInfo(std::string_view Id) {
 void UpdateCheck::infoRead(const NodeRead& read) {
   if (!read.ok) {
     engine::log("error");
+    // The bare line above is what the check has always written; this one says why, for whoever
+    // reads the log of a phone that never shows the update page.
+    engine::log("version check failed: " + (read.failure.empty() ? std::string("no reply") : read.failure));
     return;
   }
   // Entries are taken in the order the database lists them, so keep the reply's own order.
   const auto node = nlohmann::ordered_json::parse(read.body, nullptr, /*allow_exceptions=*/false);
   if (node.is_discarded()) {
     engine::log("error");
+    engine::log("version check failed: the reply is not JSON");
     return;
   }
   if (node.is_object()) {

@@ -3,7 +3,9 @@
 //     the PNG exists, has the size, is not one flat colour (a real frame has many), and has red
 //     bars where the window's shape puts them;
 //   screenshot_check differ FILE_A FILE_B LEFT TOP RIGHT BOTTOM
-//     the two PNGs differ somewhere inside the rectangle (pixels, origin top-left).
+//     the two PNGs differ somewhere inside the rectangle (pixels, origin top-left);
+//   screenshot_check same FILE_A FILE_B
+//     the two PNGs have the same size and every pixel the same, alpha included.
 #include <SDL.h>
 #include <SDL_image.h>
 
@@ -78,12 +80,29 @@ int checkDiffer(char** argv) {
   return 0;
 }
 
+int checkSame(char** argv) {
+  const Picture a(argv[2]), b(argv[3]);
+  if (a.surface == nullptr || b.surface == nullptr) return fail("cannot read both pictures");
+  if (a.surface->w != b.surface->w || a.surface->h != b.surface->h) return fail("pictures of different sizes");
+  int differing = 0;
+  for (int y = 0; y < a.surface->h; ++y) {
+    const auto* rowA = static_cast<const Uint8*>(a.surface->pixels) + y * a.surface->pitch;
+    const auto* rowB = static_cast<const Uint8*>(b.surface->pixels) + y * b.surface->pitch;
+    for (int x = 0; x < a.surface->w * 4; ++x) differing += rowA[x] != rowB[x] ? 1 : 0;
+  }
+  if (differing != 0) return fail(std::to_string(differing) + " channel values differ");
+  std::printf("%dx%d, every pixel the same\n", a.surface->w, a.surface->h);
+  return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   if (argc == 8 && std::string(argv[1]) == "differ") return checkDiffer(argv);
+  if (argc == 4 && std::string(argv[1]) == "same") return checkSame(argv);
   if (argc == 4 || (argc == 6 && std::string(argv[4]) == "bars")) return checkOne(argc, argv);
   std::fprintf(stderr, "usage: %s FILE WIDTH HEIGHT [bars none|top|sides]\n"
-                       "       %s differ FILE_A FILE_B LEFT TOP RIGHT BOTTOM\n", argv[0], argv[0]);
+                       "       %s differ FILE_A FILE_B LEFT TOP RIGHT BOTTOM\n"
+                       "       %s same FILE_A FILE_B\n", argv[0], argv[0], argv[0]);
   return 2;
 }

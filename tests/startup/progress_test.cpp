@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <string>
 #include <vector>
 
@@ -321,18 +322,47 @@ TEST_F(Progress, PageButtonsStayWithinTheThreePages) {
   EXPECT_FALSE(pages->pageArray[0]->activeSelf());
 }
 
-TEST_F(Progress, TheGuideComesOnlyUntilItHasBeenRead) {
+// The guide is read one page at a time by tapping its buttons on the screen; the medal list
+// under it must not take those taps, and only the last page marks the guide as read.
+TEST_F(Progress, TheGuideComesOnlyUntilItHasBeenReadToItsLastPage) {
   game::FarmScene& farm = newFarm();
   press(farm, "achiveButton");
-  engine::GameObject& guide = named(farm, "achieveGuide");
-  EXPECT_TRUE(guide.activeSelf());
-  findNamed(guide, "ok")->getComponent<engine::Button>()->click();
+  frames(15);
+  const std::array<const char*, 3> pages{"achieveGuide", "achieveGuide2", "achieveGuide3"};
+  for (std::size_t i = 0; i < pages.size(); ++i) {
+    engine::GameObject& page = named(farm, pages[i]);
+    ASSERT_TRUE(page.activeInHierarchy()) << pages[i];
+    for (std::size_t other = 0; other < pages.size(); ++other) {
+      if (other == i) continue;
+      EXPECT_FALSE(named(farm, pages[other]).activeSelf()) << pages[other];
+    }
+    EXPECT_FALSE(settings().hasKey(game::setting::isAchieveTutorial)) << "read before page " << i + 1;
+    const bool last = i + 1 == pages.size();
+    engine::GameObject* button = findNamed(page, last ? "ok" : "next");
+    ASSERT_NE(button, nullptr) << pages[i];
+    tapWidget(*button);
+    frames(3);
+    EXPECT_FALSE(page.activeSelf()) << pages[i];
+  }
   EXPECT_EQ(settings().getInt(game::setting::isAchieveTutorial), 1);
+  EXPECT_TRUE(named(farm, "achive").activeSelf()) << "the guide's taps closed the window behind it";
   press(farm, "achiveX");
   frames(10);
   EXPECT_FALSE(named(farm, "achive").activeSelf());
   press(farm, "achiveButton");
-  EXPECT_FALSE(guide.activeSelf());
+  frames(15);
+  for (const char* name : pages) EXPECT_FALSE(named(farm, name).activeSelf()) << name;
+}
+
+// The control action that brings the guide back opens it on its first page again.
+TEST_F(Progress, ABroughtBackGuideStartsAgainOnItsFirstPage) {
+  game::FarmScene& farm = newFarm();
+  settings().setInt(game::setting::isAchieveTutorial, 1);
+  named(farm, "achive").getComponentInChildren<game::achiveGo>(true)->initTutorialCheck();
+  press(farm, "achiveButton");
+  frames(15);
+  EXPECT_TRUE(named(farm, "achieveGuide").activeInHierarchy());
+  EXPECT_FALSE(named(farm, "achieveGuide3").activeSelf());
 }
 
 // --- herd size and the chick potion ----------------------------------------------------------

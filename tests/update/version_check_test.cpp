@@ -157,6 +157,7 @@ TEST_P(FailedRead, LogsErrorAndNeverAsksThePlayerToUpdate) {
   waitForReply(check);
   advance(1.2f);
   EXPECT_THAT(logTexts(), Contains("error"));
+  EXPECT_THAT(logTexts(), Contains(::testing::StartsWith("version check failed: "))) << "no reason given";
   EXPECT_FALSE(check.newVersion.has_value());
   EXPECT_FALSE(pageShown());
   EXPECT_GT(game().time() - started, 1.0) << "frames kept coming while the read was out";
@@ -180,7 +181,7 @@ TEST_F(VersionCheck, WithNoDatabaseSetNothingIsReadAndNothingAsked) {
   frame();
   EXPECT_FALSE(check.readPending());
   advance(1.5f);
-  EXPECT_THAT(logTexts(), ElementsAre("error"));
+  EXPECT_THAT(logTexts(), ElementsAre("error", "version check skipped: no database address is set"));
   EXPECT_FALSE(pageShown());
 }
 

@@ -42,6 +42,18 @@ grep -q "missing.script: line 2: no active object named NoSuchButton" "$work/mis
 "$game" --start-scene showcase --data-dir "$work/data" --window 1170x540 --frame-dt 0.05 --screenshot "$work/phone.png" --quit-after 0.5
 "$checker" "$work/phone.png" 1170 540 bars sides
 
+# A second start reads the picture parts the first one rasterised (kept under the data folder)
+# and shows exactly the same frame; so does a start whose kept parts were all damaged.
+store="$work/data/cache/pictures"
+rm -rf "$store"
+"$game" --start-scene showcase --data-dir "$work/data" --seed 7 --frame-dt 0.05 --screenshot "$work/drawn.png" --quit-after 0.5
+ls "$store"/*.raster > /dev/null
+"$game" --start-scene showcase --data-dir "$work/data" --seed 7 --frame-dt 0.05 --screenshot "$work/kept.png" --quit-after 0.5
+"$checker" same "$work/drawn.png" "$work/kept.png"
+for entry in "$store"/*.raster; do truncate -s 100 "$entry"; done
+"$game" --start-scene showcase --data-dir "$work/data" --seed 7 --frame-dt 0.05 --screenshot "$work/redrawn.png" --quit-after 0.5
+"$checker" same "$work/drawn.png" "$work/redrawn.png"
+
 # A bad script line stops the game before it starts, naming the line.
 printf 'wait 1\nhop 3\n' > "$work/bad.script"
 if "$game" --data-dir "$work/data" --script "$work/bad.script" 2> "$work/bad.err"; then

@@ -2,8 +2,75 @@
 
 #include <box2d/b2_distance.h>
 
+#include <algorithm>
+#include <cmath>
+
 namespace engine::physics {
 namespace {
+
+// Circles and convex outlines are all the farm is made of, and a walker tests a dozen of them a
+// step. Their distance has a closed form, far cheaper than the general distance routine. Only
+// answers well clear of the touching line are taken from it: rounding in either computation is
+// a few millionths of a unit at island sizes, so inside this band the general routine decides
+// and every answer stays exactly the one it would give.
+constexpr float kUndecidedBand = 1e-3f;
+
+enum class Verdict { Apart, Overlap, Undecided };
+
+Verdict compare(float distance, float reach) {
+  if (distance > reach + kUndecidedBand) return Verdict::Apart;
+  if (distance < reach - kUndecidedBand) return Verdict::Overlap;
+  return Verdict::Undecided;
+}
+
+b2Vec2 circleCentre(const b2Fixture& fixture) {
+  const auto& circle = static_cast<const b2CircleShape&>(*fixture.GetShape());
+  return b2Mul(fixture.GetBody()->GetTransform(), circle.m_p);
+}
+
+Verdict circleAndCircle(const b2Fixture& a, const b2Fixture& b) {
+  const float reach = a.GetShape()->m_radius + b.GetShape()->m_radius;
+  return compare(b2Distance(circleCentre(a), circleCentre(b)), reach);
+}
+
+float distanceToSegment(b2Vec2 point, b2Vec2 from, b2Vec2 to) {
+  const b2Vec2 edge = to - from;
+  const float length2 = b2Dot(edge, edge);
+  float along = length2 > 0 ? b2Dot(point - from, edge) / length2 : 0.0f;
+  along = std::clamp(along, 0.0f, 1.0f);
+  return b2Distance(point, from + along * edge);
+}
+
+Verdict circleAndPolygon(const b2Fixture& circleFixture, const b2Fixture& polygonFixture) {
+  const float radius = circleFixture.GetShape()->m_radius;
+  if (radius <= 2 * kUndecidedBand) return Verdict::Undecided;
+  const auto& polygon = static_cast<const b2PolygonShape&>(*polygonFixture.GetShape());
+  // The centre in the outline's own frame, where its vertices and normals are stored.
+  const b2Vec2 centre = b2MulT(polygonFixture.GetBody()->GetTransform(), circleCentre(circleFixture));
+  float separation = -b2_maxFloat;
+  for (int32 i = 0; i < polygon.m_count; ++i)
+    separation = std::max(separation, b2Dot(polygon.m_normals[i], centre - polygon.m_vertices[i]));
+  // The distance to a convex outline is at least the largest face separation; a centre behind
+  // every face is inside, at distance nought.
+  if (separation > radius + kUndecidedBand) return Verdict::Apart;
+  if (separation < -kUndecidedBand) return Verdict::Overlap;
+  if (separation <= kUndecidedBand) return Verdict::Undecided;  // on the outline itself
+  float distance = b2_maxFloat;
+  for (int32 i = 0; i < polygon.m_count; ++i) {
+    const b2Vec2 to = polygon.m_vertices[i + 1 < polygon.m_count ? i + 1 : 0];
+    distance = std::min(distance, distanceToSegment(centre, polygon.m_vertices[i], to));
+  }
+  return compare(distance, radius);
+}
+
+Verdict closedForm(const b2Fixture& a, const b2Fixture& b) {
+  const b2Shape::Type ta = a.GetShape()->GetType();
+  const b2Shape::Type tb = b.GetShape()->GetType();
+  if (ta == b2Shape::e_circle && tb == b2Shape::e_circle) return circleAndCircle(a, b);
+  if (ta == b2Shape::e_circle && tb == b2Shape::e_polygon) return circleAndPolygon(a, b);
+  if (ta == b2Shape::e_polygon && tb == b2Shape::e_circle) return circleAndPolygon(b, a);
+  return Verdict::Undecided;
+}
 
 void setProxy(b2DistanceProxy& proxy, const b2Shape& shape) {
   proxy.Set(&shape, 0);
@@ -13,6 +80,15 @@ void setProxy(b2DistanceProxy& proxy, const b2Shape& shape) {
 }  // namespace
 
 bool fixturesOverlap(b2Fixture& a, b2Fixture& b) {
+  switch (closedForm(a, b)) {
+    case Verdict::Apart: return false;
+    case Verdict::Overlap: return true;
+    case Verdict::Undecided: break;
+  }
+  return generalOverlap(a, b);
+}
+
+bool generalOverlap(b2Fixture& a, b2Fixture& b) {
   b2DistanceInput input;
   setProxy(input.proxyA, *a.GetShape());
   setProxy(input.proxyB, *b.GetShape());

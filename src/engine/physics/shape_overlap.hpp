@@ -6,6 +6,10 @@
 
 namespace engine::physics {
 
+// Circle pairs and circle-outline pairs are answered in closed form when they are clearly
+// apart or clearly overlapping, and by generalOverlap otherwise: the same answers, cheaper.
 bool fixturesOverlap(b2Fixture& a, b2Fixture& b);
+// Box2D's distance between the true outlines, for any pair of shapes.
+bool generalOverlap(b2Fixture& a, b2Fixture& b);
 
 }  // namespace engine::physics

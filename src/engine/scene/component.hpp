@@ -12,6 +12,7 @@
 //   onDestroy()    once, when its object is removed at the end of the frame (only if awake ran)
 // The empty defaults of fixedUpdate, update and the trigger calls note that the component does
 // not use them, and the engine stops calling them; an override never calls these defaults.
+#include <cstdint>
 #include <functional>
 
 #include "engine/scene/life.hpp"
@@ -80,6 +81,7 @@ class Component {
   friend class Scene;
   static constexpr unsigned char kDeafToEnter = 1, kDeafToStay = 2, kDeafToExit = 4;
   GameObject* owner_ = nullptr;
+  std::uint64_t serial_ = 0;  // creation order within its scene
   Life life_;
   bool enabled_ = true;
   bool awoken_ = false;

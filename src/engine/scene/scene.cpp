@@ -159,8 +159,7 @@ bool Scene::isKeptAcrossScenes(const GameObject& root) const {
 
 void Scene::registerComponent(Component& component) {
   behaviours_.push_back(&component);
-  fixedBehaviours_.push_back(&component);
-  frameBehaviours_.push_back(&component);
+  component.serial_ = nextComponentSerial_++;
   GameObject& owner = component.gameObject();
   if (!live_ || !owner.activeInHierarchy()) return;
   if (buildDepth_ > 0) {
@@ -260,9 +259,32 @@ void Scene::runPendingStarts() {
     Component* c = pendingStart_[i];
     if (c->removed_ || c->started_ || !c->isActiveAndEnabled()) continue;
     c->started_ = true;
+    justStarted_.push_back(c);
     c->start();
   }
   pendingStart_.clear();
+  joinStepLists();
+}
+
+void Scene::joinStepLists() {
+  // Components step only once started, and always in the order they were made: the newly
+  // started ones are merged in by creation order. Starts happen only here, never while a list
+  // is being walked.
+  if (justStarted_.empty()) return;
+  auto byCreation = [](const Component* a, const Component* b) { return a->serial_ < b->serial_; };
+  std::sort(justStarted_.begin(), justStarted_.end(), byCreation);
+  auto join = [&](std::vector<Component*>& list, auto unused) {
+    mergeScratch_.clear();
+    for (Component* c : justStarted_)
+      if (!(c->*unused) && !c->removed_) mergeScratch_.push_back(c);
+    if (mergeScratch_.empty()) return;
+    const std::size_t before = list.size();
+    list.insert(list.end(), mergeScratch_.begin(), mergeScratch_.end());
+    std::inplace_merge(list.begin(), list.begin() + static_cast<std::ptrdiff_t>(before), list.end(), byCreation);
+  };
+  join(fixedBehaviours_, &Component::fixedUpdateUnused_);
+  join(frameBehaviours_, &Component::updateUnused_);
+  justStarted_.clear();
 }
 
 void Scene::runFixedStep() {
@@ -469,8 +491,9 @@ void Scene::transferKeptObjects(Scene& target) {
         std::erase(frameBehaviours_, c.get());
         std::erase(pendingStart_, c.get());
         target.behaviours_.push_back(c.get());
-        if (!c->fixedUpdateUnused_) target.fixedBehaviours_.push_back(c.get());
-        if (!c->updateUnused_) target.frameBehaviours_.push_back(c.get());
+        c->serial_ = target.nextComponentSerial_++;
+        if (c->started_ && !c->fixedUpdateUnused_) target.fixedBehaviours_.push_back(c.get());
+        if (c->started_ && !c->updateUnused_) target.frameBehaviours_.push_back(c.get());
         if (auto* sprite = dynamic_cast<SpriteRenderer*>(c.get())) {
           unregisterSprite(*sprite);
           target.registerSprite(*sprite);

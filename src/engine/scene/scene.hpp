@@ -112,10 +112,15 @@ class Scene {
   std::vector<GameObject*> roots_;
   std::vector<GameObject*> keptRoots_;
   std::vector<Component*> behaviours_;      // creation order; null slots compacted at frame end
-  // The same order, less the components whose fixedUpdate or update turned out to be the
-  // empty default: a farm has thousands of pictures and colliders and a few dozen behaviours.
+  // The same order, less the components not started yet and those whose fixedUpdate or update
+  // turned out to be the empty default: a farm has thousands of pictures and colliders, hidden
+  // pages and templates that never start, and a few dozen behaviours.
   std::vector<Component*> fixedBehaviours_;
   std::vector<Component*> frameBehaviours_;
+  std::uint64_t nextComponentSerial_ = 1;  // creation order, the order of the lists above
+  std::vector<Component*> justStarted_;    // joins the lists at the end of a start pass
+  std::vector<Component*> mergeScratch_;
+  void joinStepLists();
   bool fixedListHasUnused_ = false, frameListHasUnused_ = false;
   std::vector<Component*> pendingStart_;
   std::vector<GameObject*> pendingDestroy_;

@@ -56,8 +56,13 @@ void spanOf(float from, float to, int size, int& first, int& last) {
 
 }  // namespace
 
-PictureCache::PictureCache(SDL_Renderer* renderer, std::string artDir, int workers, std::size_t budgetBytes)
-    : renderer_(renderer), artDir_(std::move(artDir)), workers_(workers), budgetBytes_(budgetBytes) {
+PictureCache::PictureCache(SDL_Renderer* renderer, std::string artDir, int workers, std::size_t budgetBytes,
+                           std::string storeDir)
+    : renderer_(renderer),
+      artDir_(std::move(artDir)),
+      store_(std::move(storeDir)),
+      workers_(workers),
+      budgetBytes_(budgetBytes) {
   SDL_RendererInfo info;
   if (SDL_GetRendererInfo(renderer_, &info) == 0 && info.max_texture_width > 0) {
     largestTexture_ = std::min(info.max_texture_width, info.max_texture_height > 0 ? info.max_texture_height
@@ -158,12 +163,26 @@ void PictureCache::rasteriseWanted() {
   wanted_.clear();
   if (jobs_.empty()) return;
   std::sort(jobs_.begin(), jobs_.end(), [](const Job& a, const Job& b) { return a.area.w * a.area.h > b.area.w * b.area.h; });
-  workers_.run(jobs_.size(), [this](std::size_t i) {
-    Job& job = jobs_[i];
-    job.surface = job.picture->svg->rasterise(job.area, job.picture->rasterWidth, job.picture->rasterHeight);
-  });
+  workers_.run(jobs_.size(), [this](std::size_t i) { jobs_[i].surface = rasteriseJob(jobs_[i]); });
   for (Job& job : jobs_) upload(job);
+
   jobs_.clear();
+}
+
+// On a worker thread: the part from the store when it has it, else rasterised (and stored).
+SDL_Surface* PictureCache::rasteriseJob(const Job& job) {
+  const Picture& picture = *job.picture;
+  const RasterKey key{picture.content, picture.rasterWidth, picture.rasterHeight, job.area};
+  if (SDL_Surface* stored = store_.load(job.name, key)) return stored;
+  SDL_Surface* surface = picture.svg->rasterise(job.area, picture.rasterWidth, picture.rasterHeight);
+  partsRasterised_.fetch_add(1);
+  if (surface != nullptr && surface->format->format != kRasterFormat) {
+    SDL_Surface* converted = SDL_ConvertSurfaceFormat(surface, kRasterFormat, 0);
+    SDL_FreeSurface(surface);
+    surface = converted;
+  }
+  if (surface != nullptr && surface->w > 0 && surface->h > 0) store_.save(job.name, key, *surface);
+  return surface;
 }
 
 PictureCache::Picture& PictureCache::load(std::string_view name) {
@@ -177,6 +196,7 @@ PictureCache::Picture& PictureCache::load(std::string_view name) {
   const std::string base = artDir_ + "/" + std::string(name);
   std::string svg = readFile(base + ".svg");
   if (!svg.empty()) {
+    if (store_.enabled()) picture.content = RasterStore::hashBytes(svg);
     picture.svg = std::make_unique<SvgDocument>(std::move(svg));
     picture.aspect = picture.svg->aspect();
     return picture;

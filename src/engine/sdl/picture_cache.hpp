@@ -7,9 +7,11 @@
 // rasterised together on a few threads, then uploaded here, on the renderer's thread. The file
 // itself is read once. The textures together keep within a budget of bytes: when a new one
 // would pass it, those unused the longest go first (never one the current frame uses), and come
-// back from the file when they are drawn again.
+// back from the file when they are drawn again. Rasterised parts are also kept on disk (see
+// RasterStore), so the next start reads them instead of drawing them again.
 #include <SDL.h>
 
+#include <atomic>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -18,6 +20,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/sdl/raster_store.hpp"
 #include "engine/sdl/string_hash.hpp"
 #include "engine/sdl/svg_document.hpp"
 #include "engine/sdl/worker_batch.hpp"
@@ -38,8 +41,9 @@ class PictureCache {
   // `workers`: threads that rasterise at once (0: as many as the machine has cores, up to 8).
   static constexpr std::size_t kDefaultBudgetBytes = 32u << 20;
 
+  // `storeDir`: where rasterised parts are kept between starts (see RasterStore); empty: nowhere.
   PictureCache(SDL_Renderer* renderer, std::string artDir, int workers = 0,
-               std::size_t budgetBytes = kDefaultBudgetBytes);
+               std::size_t budgetBytes = kDefaultBudgetBytes, std::string storeDir = {});
   ~PictureCache();
   PictureCache(const PictureCache&) = delete;
   PictureCache& operator=(const PictureCache&) = delete;
@@ -70,8 +74,11 @@ class PictureCache {
   // How many textures were made for SVG pictures (one per raster size); lets a check see the
   // cache at work.
   int rasterisations() const { return rasterisations_; }
-  // Pixels rasterised from SVG so far.
+  // Pixels uploaded from SVG so far, rasterised or read from the store.
   std::int64_t pixelsRasterised() const { return pixelsRasterised_; }
+  // Parts drawn from SVG, and parts read back from the store instead.
+  int partsRasterised() const { return partsRasterised_.load(); }
+  const RasterStore& store() const { return store_; }
 
   // The raster width for a picture drawn `needed` pixels wide: the smallest step of
   // 16 * 2^(k/4) (rounded up to whole pixels) that is at least `needed`, at most `largest`.
@@ -81,6 +88,7 @@ class PictureCache {
   enum class Tile : std::uint8_t { Empty, Queued, Filled };
   struct Picture {
     std::unique_ptr<SvgDocument> svg;  // for pictures drawn from SVG
+    std::uint64_t content = 0;         // hash of the SVG file, for the store
     std::string bitmapPath;            // set instead for a PNG picture
     SDL_Texture* texture = nullptr;
     int rasterWidth = 0, rasterHeight = 0;  // the size the texture was made for
@@ -112,8 +120,12 @@ class PictureCache {
   void drop(Picture& picture);
   void keepWithinBudget();
 
+  SDL_Surface* rasteriseJob(const Job& job);
+
   SDL_Renderer* renderer_;
   std::string artDir_;
+  RasterStore store_;
+  std::atomic<int> partsRasterised_{0};
   WorkerBatch workers_;
   int largestTexture_ = 4096;
   int rasterisations_ = 0;

@@ -98,7 +98,7 @@ SdlBackend::SdlBackend(const SdlBackendOptions& options) {
     const std::size_t budget = options.pictureBudgetBytes > 0
                                    ? options.pictureBudgetBytes
                                    : std::max(screens, PictureCache::kDefaultBudgetBytes);
-    pictures_ = std::make_unique<PictureCache>(renderer_, options.artDir, 0, budget);
+    pictures_ = std::make_unique<PictureCache>(renderer_, options.artDir, 0, budget, options.pictureStoreDir);
     texts_ = std::make_unique<TextCache>(renderer_, font.found, options.textCacheCapacity);
     painter_ = std::make_unique<ShapePainter>(renderer_);
     audio_ = std::make_unique<SdlAudio>(options.soundDir, options.audio);

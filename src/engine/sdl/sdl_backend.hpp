@@ -34,6 +34,9 @@ struct SdlBackendOptions {
   // Bytes of picture textures kept at once (see PictureCache); 0: eight screens' worth, at least
   // PictureCache::kDefaultBudgetBytes.
   size_t pictureBudgetBytes = 0;
+  // Where rasterised picture parts are kept between starts, so a start reads them instead of
+  // drawing the art again (see RasterStore); empty: every start draws afresh.
+  std::string pictureStoreDir;
   bool audio = true;       // false: no audio device is opened and sounds are ignored
 };
 

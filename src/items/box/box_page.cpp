@@ -13,6 +13,7 @@
 #include "engine/ui/selectable.hpp"
 #include "field/drag_collision.hpp"
 #include "field/draw_order.hpp"
+#include "field/duck_fence_posts.hpp"
 #include "items/box/box.hpp"
 #include "items/box/boxmanager.hpp"
 #include "items/box/boxslot.hpp"
@@ -78,6 +79,7 @@ void buildBody(StorageBox& built, engine::GameObject& fieldRoot, engine::Vec3 ba
   auto& footprint = engine::Collider::addCircle(body, kFootprintRadius);
   footprint.setTrigger(true);
   body.addComponent<dragcollision>().footprint = &footprint;
+  keepDucksOut(body);
   built.body = &body;
   built.storage = &body.addComponent<box>();
   built.storage->farm = farm;

@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <array>
+
 #include "catalog/medal_catalog.hpp"
 #include "common/page_parts.hpp"
 #include "engine/audio/sound.hpp"
@@ -13,6 +15,7 @@
 #include "engine/ui/graphic.hpp"
 #include "engine/ui/selectable.hpp"
 #include "progress/achieve/achieve_window.hpp"
+#include "progress/achieve/toturial_guide_button.hpp"
 #include "progress/medal/left.hpp"
 #include "progress/medal/medal.hpp"
 #include "progress/medal/medal_parent.hpp"
@@ -41,7 +44,6 @@ constexpr float kFaceLift = 10.0f / 256.0f;
 constexpr engine::Color kSoftInk{0.5f, 0.4f, 0.3f, 1};
 constexpr engine::Color kPaneBack{1.0f, 0.97f, 0.88f, 1};
 constexpr std::array<const char*, 3> kListNames{"오리 발견", "농부", "꾸미기"};
-constexpr const char* kAchieveGuideSetting = "isAchieveTutorial";
 
 // A medal's rosette with its own picture on the face.
 struct MedalFace {
@@ -177,23 +179,56 @@ void buildRewardPages(engine::GameObject& root, left& pane, AchieveWindow& windo
   window.rewardPages = {pane.coinPage, pane.gemPage, pane.feedPage, pane.unlockPage, pane.housePage, pane.herdPage};
 }
 
-engine::GameObject& buildGuide(engine::GameObject& root) {
-  engine::GameObject& cover = pageparts::addCover(root, "achieveGuide");
-  engine::GameObject& box = engine::createWidget(cover, "window", {1400, 820});
+struct GuidePageText {
+  const char* title;
+  const char* picture;
+  const char* text;
+};
+
+// The achievement guide, one page at a time; the last page's button puts it away for good.
+constexpr std::array<GuidePageText, 3> kGuidePages{{
+    {"업적", "ui/medal_badge_gold",
+     "오리를 모으고 농사를 짓고 섬을 꾸미면<br>업적을 달성하고 메달을 받아요."},
+    {"보상 받기", "ui/icon_gift",
+     "달성한 업적을 누르고 보상받기를 누르면<br>코인, 보석, 먹이 같은 보상을 받아요."},
+    {"메달 모으기", "ui/medal",
+     "받은 메달은 메달 막대에 차곡차곡 쌓여요.<br>메달을 모아 멋진 오리섬을 만들어 봐요!"},
+}};
+
+engine::GameObject& addGuidePage(engine::GameObject& pages, int index, engine::Sound* sound) {
+  const GuidePageText& words = kGuidePages[static_cast<std::size_t>(index)];
+  const bool last = index + 1 == static_cast<int>(kGuidePages.size());
+  engine::GameObject& page =
+      pageparts::addCover(pages, index == 0 ? "achieveGuide" : fmt::format("achieveGuide{}", index + 1));
+  engine::GameObject& box = engine::createWidget(page, "window", {1400, 820});
   box.addComponent<engine::Image>("ui/panel");
-  addText(box, "title", "업적", 72, {900, 110}, {0, 310});
-  addPicture(box, "picture", "ui/medal_badge_gold", {260, 260}, {0, 120}).raycastTarget = false;
-  addText(box, "text",
-          "오리를 모으고 농사를 지으면 업적을 달성해요.<br>달성한 업적을 누르고 보상받기를 눌러 보세요!",
-          46, {1240, 200}, {0, -110});
-  engine::Button& ok = addButton(box, "ok", "확인", {360, 130}, {0, -300});
-  engine::GameObject* target = &cover;
-  ok.addAction([target] {
-    target->game().settings().setInt(kAchieveGuideSetting, 1);
-    target->setActive(false);
-  });
-  cover.setActive(false);
-  return cover;
+  addText(box, "title", words.title, 72, {900, 110}, {0, 310});
+  addPicture(box, "picture", words.picture, {260, 260}, {0, 120}).raycastTarget = false;
+  addText(box, "text", words.text, 46, {1240, 200}, {0, -110});
+  addText(box, "pageNumber", fmt::format("{}/{}", index + 1, kGuidePages.size()), 40, {200, 60},
+          {560, 340});
+  auto& turn = page.addComponent<ToturialGuideButton>();
+  turn.myNum = index;
+  turn.normalSound = sound;
+  ToturialGuideButton* target = &turn;
+  engine::Button& button = addButton(box, last ? "ok" : "next", last ? "확인" : "다음", {360, 130}, {0, -300});
+  if (last)
+    button.addAction([target] { target->lastButton(); });
+  else
+    button.addAction([target] { target->achieveGuideButton(); });
+  page.setActive(false);
+  return page;
+}
+
+// Returns the first page, the one the window pops in.
+engine::GameObject& buildGuide(engine::GameObject& root, engine::Sound* sound) {
+  engine::GameObject& pages = pageparts::addStretched(root, "achieveGuidePages");
+  engine::GameObject* first = nullptr;
+  for (int i = 0; i < static_cast<int>(kGuidePages.size()); ++i) {
+    engine::GameObject& page = addGuidePage(pages, i, sound);
+    if (first == nullptr) first = &page;
+  }
+  return *first;
 }
 
 void buildHudButton(const AchieveParts& parts, achiveGo& go, AchieveWindow& window) {
@@ -290,7 +325,7 @@ AchieveWindow buildAchieveWindow(const AchieveParts& parts) {
   x.addAction([closer] { closer->invokeClickX(); });
 
   buildRewardPages(root, pane, window);
-  window.guide = go.achieveGuide = &buildGuide(root);
+  window.guide = go.achieveGuide = &buildGuide(root, go.normalSound);
   root.setActive(false);
 
   buildHudButton(parts, go, window);

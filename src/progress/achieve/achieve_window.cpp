@@ -1,4 +1,5 @@
 #include "progress/achieve/achieve_window.hpp"
+#include "progress/achieve/toturial_guide_button.hpp"
 
 #include <fmt/format.h>
 
@@ -18,7 +19,6 @@
 namespace game {
 namespace {
 
-constexpr const char* kAchieveGuideSetting = "isAchieveTutorial";
 
 template <class F>
 void forEachMedal(engine::GameObject* list, F&& visit) {

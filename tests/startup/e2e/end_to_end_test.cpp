@@ -155,6 +155,10 @@ tap 640 360
 wait 2.0
 tapname achiveButton
 wait 0.4
+tapname next
+wait 0.2
+tapname next
+wait 0.2
 tapname ok
 wait 0.3
 tapname medalCell1_1

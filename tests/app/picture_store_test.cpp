@@ -1,0 +1,224 @@
+// Rasterised picture parts kept on disk between starts: a later start reads what an earlier one
+// drew and shows the same pixels; a new size, a new part or changed art is drawn afresh; a
+// damaged or cut short entry is drawn again and replaced; a folder that cannot be written costs
+// nothing but the speed-up. Each "start" is a new picture cache on a new renderer, as a new
+// process of the game would make.
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/content_paths.hpp"
+#include "app_test_folder.hpp"
+#include "engine/sdl/picture_cache.hpp"
+
+namespace engine {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int kScreen = 256;
+
+struct Start {
+  std::vector<Uint8> pixels;  // the whole screen after drawing the picture
+  int rasterised = 0;         // parts drawn from the SVG
+  int hits = 0;               // parts read from the store
+  int writes = 0;             // parts written to the store
+  bool drawn = false;
+};
+
+// A framed picture with detail everywhere, so every part and size has its own pixels.
+std::string picture(const char* fill) {
+  return std::string(R"(<svg xmlns="http://www.w3.org/2000/svg" width="200" height="100" viewBox="0 0 200 100">)") +
+         R"(<rect x="0" y="0" width="200" height="100" fill="#8ccced"/>)" + R"(<path d="M10 10L90 20L40 90Z" fill=")" +
+         fill + R"("/>)" + R"(<circle cx="150" cy="50" r="35" fill="#ffffff" stroke="#775e49" stroke-width="4"/></svg>)";
+}
+
+std::vector<fs::path> entries(const std::string& folder) {
+  std::vector<fs::path> found;
+  std::error_code error;
+  for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
+    if (it->path().extension() == ".raster") found.push_back(it->path());
+  }
+  return found;
+}
+
+class PictureStore : public testing::Test {
+ protected:
+  void SetUp() override { writeArt("#ff2200"); }
+  void writeArt(const char* fill) { std::ofstream(art.file("scene.svg"), std::ios::trunc) << picture(fill); }
+  // The folder the game keeps its parts in, under the player's data folder.
+  std::string store() const { return app::pictureStoreFolder(data.path()); }
+
+  // One start: draws the picture `width` pixels wide with `shown` of it on screen, as the
+  // backend does (named first, rasterised together, then drawn), and reads the screen back.
+  Start start(const std::string& storeDir, float width = 160, PictureArea shown = {}) {
+    Start result;
+    std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> screen(
+        SDL_CreateRGBSurfaceWithFormat(0, kScreen, kScreen, 32, SDL_PIXELFORMAT_ARGB8888), &SDL_FreeSurface);
+    if (screen == nullptr) return result;
+    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(screen.get());
+    if (renderer == nullptr) return result;
+    {
+      PictureCache pictures(renderer, art.path(), 2, PictureCache::kDefaultBudgetBytes, storeDir);
+      pictures.want("scene", width, width / 2, shown);
+      pictures.rasteriseWanted();
+      SDL_Texture* texture = pictures.texture("scene", width, width / 2, shown);
+      SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+      SDL_RenderClear(renderer);
+      if (texture != nullptr) {
+        int w = 0, h = 0;
+        SDL_QueryTexture(texture, nullptr, nullptr, &w, &h);
+        const SDL_Rect target{0, 0, w, h};
+        SDL_RenderCopy(renderer, texture, nullptr, &target);
+        result.drawn = true;
+      }
+      SDL_RenderPresent(renderer);
+      result.rasterised = pictures.partsRasterised();
+      result.hits = pictures.store().hits();
+      result.writes = pictures.store().writes();
+    }
+    SDL_DestroyRenderer(renderer);
+    const auto* bytes = static_cast<const Uint8*>(screen->pixels);
+    result.pixels.assign(bytes, bytes + static_cast<std::size_t>(screen->pitch) * kScreen);
+    return result;
+  }
+
+  TestFolder art{"store-art"};
+  TestFolder data{"store-data"};
+};
+
+TEST_F(PictureStore, ALaterStartReadsWhatTheFirstDrewAndShowsTheSamePixels) {
+  const Start fresh = start("");  // no store at all: the pixels to match
+  const Start first = start(store());
+  ASSERT_TRUE(first.drawn);
+  EXPECT_GT(first.rasterised, 0);
+  EXPECT_EQ(first.hits, 0) << "nothing was stored yet";
+  EXPECT_EQ(first.writes, first.rasterised);
+  EXPECT_EQ(entries(store()).size(), static_cast<std::size_t>(first.writes));
+  EXPECT_TRUE(first.pixels == fresh.pixels) << "the screen differs";
+
+  const Start second = start(store());
+  ASSERT_TRUE(second.drawn);
+  EXPECT_EQ(second.rasterised, 0) << "every part came from the store";
+  EXPECT_EQ(second.hits, first.rasterised);
+  EXPECT_EQ(second.writes, 0);
+  EXPECT_TRUE(second.pixels == fresh.pixels) << "the screen differs";
+}
+
+TEST_F(PictureStore, AnotherSizeOrAnotherPartIsDrawnAfreshAndKeptBeside) {
+  struct Case {
+    const char* what;
+    float width;
+    PictureArea shown;
+  };
+  const Case cases[] = {
+      {"a bigger size", 240, {}},
+      {"a smaller size", 64, {}},
+      {"only the left part shown", 160, {0, 0, 0.3f, 1}},
+  };
+  const Start first = start(store());
+  ASSERT_GT(first.rasterised, 0);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const Start fresh = start("", c.width, c.shown);
+    const Start other = start(store(), c.width, c.shown);
+    EXPECT_GT(other.rasterised, 0) << "a stored part of another size or place is not taken for it";
+    EXPECT_EQ(other.hits, 0);
+    EXPECT_TRUE(other.pixels == fresh.pixels) << "the screen differs";
+    const Start again = start(store(), c.width, c.shown);
+    EXPECT_EQ(again.rasterised, 0);
+    EXPECT_TRUE(again.pixels == fresh.pixels) << "the screen differs";
+  }
+  // The first size is still there.
+  EXPECT_EQ(start(store()).rasterised, 0);
+}
+
+TEST_F(PictureStore, ChangedArtIsDrawnAgainAndReplacesItsEntry) {
+  const Start red = start(store());
+  const std::size_t stored = entries(store()).size();
+  writeArt("#0033ff");
+  const Start fresh = start("");
+  ASSERT_NE(fresh.pixels, red.pixels) << "the new art looks different";
+
+  const Start blue = start(store());
+  EXPECT_EQ(blue.hits, 0) << "the old pixels are not shown for the new art";
+  EXPECT_EQ(blue.rasterised, red.rasterised);
+  EXPECT_TRUE(blue.pixels == fresh.pixels) << "the screen differs";
+  EXPECT_EQ(entries(store()).size(), stored) << "the entries were replaced, not added to";
+
+  const Start again = start(store());
+  EXPECT_EQ(again.rasterised, 0);
+  EXPECT_TRUE(again.pixels == fresh.pixels) << "the screen differs";
+}
+
+TEST_F(PictureStore, ADamagedOrCutShortEntryIsDrawnAgainAndReplaced) {
+  struct Case {
+    const char* what;
+    std::function<void(const fs::path&)> damage;
+  };
+  const auto resize = [](const fs::path& file, std::uintmax_t size) { fs::resize_file(file, size); };
+  const auto flipByteAt = [](const fs::path& file, std::streamoff at) {
+    std::fstream stream(file, std::ios::in | std::ios::out | std::ios::binary);
+    stream.seekg(at);
+    const char byte = static_cast<char>(stream.get());
+    stream.seekp(at);
+    stream.put(static_cast<char>(byte ^ 0x5a));
+  };
+  const Case cases[] = {
+      {"cut to half", [&](const fs::path& f) { resize(f, fs::file_size(f) / 2); }},
+      {"cut to nothing", [&](const fs::path& f) { resize(f, 0); }},
+      {"one byte short", [&](const fs::path& f) { resize(f, fs::file_size(f) - 1); }},
+      {"a byte too many", [&](const fs::path& f) { std::ofstream(f, std::ios::app | std::ios::binary) << 'x'; }},
+      {"a pixel changed", [&](const fs::path& f) { flipByteAt(f, static_cast<std::streamoff>(fs::file_size(f) - 7)); }},
+      {"its header changed", [&](const fs::path& f) { flipByteAt(f, 1); }},
+      {"the key inside changed", [&](const fs::path& f) { flipByteAt(f, 16); }},
+      {"other bytes of the same length",
+       [&](const fs::path& f) {
+         const std::string junk(static_cast<std::size_t>(fs::file_size(f)), '\x11');
+         std::ofstream(f, std::ios::trunc | std::ios::binary) << junk;
+       }},
+  };
+  const Start fresh = start("");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    fs::remove_all(store());
+    const Start first = start(store());
+    const std::vector<fs::path> stored = entries(store());
+    ASSERT_FALSE(stored.empty());
+    for (const fs::path& file : stored) c.damage(file);
+
+    const Start second = start(store());
+    EXPECT_EQ(second.hits, 0) << "no damaged entry is used";
+    EXPECT_EQ(second.rasterised, first.rasterised);
+    EXPECT_TRUE(second.pixels == fresh.pixels) << "the screen differs";
+
+    const Start third = start(store());
+    EXPECT_EQ(third.rasterised, 0) << "the entries were written whole again";
+    EXPECT_TRUE(third.pixels == fresh.pixels) << "the screen differs";
+  }
+}
+
+TEST_F(PictureStore, AFolderThatCannotBeWrittenOnlyCostsTheSpeedUp) {
+  // A plain file where the cache folder would go: nothing can be made beneath it, whoever runs.
+  std::ofstream(data.file("cache")) << "not a folder";
+  const Start fresh = start("");
+  for (int run = 0; run < 2; ++run) {
+    const Start blocked = start(store());
+    ASSERT_TRUE(blocked.drawn);
+    EXPECT_GT(blocked.rasterised, 0);
+    EXPECT_EQ(blocked.writes, 0);
+    EXPECT_EQ(blocked.hits, 0);
+    EXPECT_TRUE(blocked.pixels == fresh.pixels) << "the screen differs";
+  }
+  std::error_code error;
+  EXPECT_TRUE(fs::is_regular_file(data.file("cache"), error)) << "the file in the way is left alone";
+}
+
+}  // namespace
+}  // namespace engine
