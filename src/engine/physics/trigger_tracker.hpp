@@ -18,8 +18,12 @@ class TriggerTracker {
   // Whether the previous step reported this pair as overlapping (Enter or Stay).
   bool overlappedBefore(BodyId sensorBody, BodyId otherBody) const;
   // Calls `visit(BodyId other)` for every body the sensor body overlapped at the previous step.
+  // Sensors are visited in increasing order within a step, so one cursor walks the set once.
   template <class Visit>
-  void forEachPreviousPartner(BodyId sensorBody, Visit visit) const;
+  void forEachPreviousPartner(BodyId sensorBody, Visit visit);
+  // The overlaps of one sensor body are all added; they are put in order among themselves, so
+  // that the step's set comes out sorted when sensors are closed in increasing order.
+  void closeSensor();
   // Room for this many overlaps in each set, so a new overlap does not grow them mid-step.
   void reserve(std::size_t pairs);
 
@@ -39,18 +43,27 @@ class TriggerTracker {
 
   std::vector<PairKey> previous_, current_;
   std::vector<TriggerEvent> events_;
+  std::size_t previousCursor_ = 0;  // first pair of previous_ not yet walked this step
+  std::size_t sensorStart_ = 0;     // first pair of current_ added since the last close
 };
 
 template <class Visit>
-void TriggerTracker::forEachPreviousPartner(BodyId sensorBody, Visit visit) const {
-  auto pair = std::lower_bound(previous_.begin(), previous_.end(), keyOf(sensorBody, 0));
-  for (; pair != previous_.end() && static_cast<BodyId>(*pair >> 32) == sensorBody; ++pair)
-    visit(static_cast<BodyId>(*pair & 0xFFFFFFFFu));
+void TriggerTracker::forEachPreviousPartner(BodyId sensorBody, Visit visit) {
+  const PairKey first = keyOf(sensorBody, 0);
+  std::size_t at = previousCursor_;
+  if (at > 0 && at <= previous_.size() && previous_[at - 1] >= first) at = 0;  // out of order: start over
+  while (at < previous_.size() && previous_[at] < first) ++at;
+  for (; at < previous_.size() && static_cast<BodyId>(previous_[at] >> 32) == sensorBody; ++at)
+    visit(static_cast<BodyId>(previous_[at] & 0xFFFFFFFFu));
+  previousCursor_ = at;
 }
 
 template <class UserOf>
 void TriggerTracker::finishStep(UserOf userOf) {
-  std::sort(current_.begin(), current_.end());
+  closeSensor();
+  // Closed sensor by sensor in increasing order the set is sorted already; anything else is put
+  // in order here.
+  if (!std::is_sorted(current_.begin(), current_.end())) std::sort(current_.begin(), current_.end());
   current_.erase(std::unique(current_.begin(), current_.end()), current_.end());
   auto before = previous_.begin();
   auto now = current_.begin();
