@@ -304,7 +304,15 @@ void PhysicsWorld::step(float dt) {
   impl_->triggers.finishStep([this](BodyId id) { return impl_->userOf(id); });
 }
 
-const std::vector<TriggerEvent>& PhysicsWorld::events() const { return impl_->triggers.events(); }
+const std::vector<TriggerEvent>& PhysicsWorld::events() const {
+  return impl_->triggers.events([this](BodyId id) { return impl_->userOf(id); });
+}
+
+const std::vector<TriggerEvent>& PhysicsWorld::changes() const { return impl_->triggers.changes(); }
+
+const std::vector<OverlapKey>& PhysicsWorld::overlaps() const { return impl_->triggers.pairs(); }
+
+const std::vector<OverlapKey>& PhysicsWorld::lastOverlaps() const { return impl_->triggers.lastPairs(); }
 
 std::optional<RayHit> PhysicsWorld::raycast(Vec2 origin, Vec2 direction, float length,
                                             LayerMask layers) const {

@@ -4,7 +4,9 @@ namespace engine::physics {
 
 void TriggerTracker::beginStep() {
   current_.clear();
+  changes_.clear();
   events_.clear();
+  eventsBuilt_ = false;
   previousCursor_ = 0;
   sensorStart_ = 0;
 }
@@ -22,10 +24,6 @@ void TriggerTracker::closeSensor() {
   sensorStart_ = current_.size();
 }
 
-void TriggerTracker::addOverlap(BodyId sensorBody, BodyId otherBody) {
-  current_.push_back(keyOf(sensorBody, otherBody));
-}
-
 bool TriggerTracker::overlappedBefore(BodyId sensorBody, BodyId otherBody) const {
   return std::binary_search(previous_.begin(), previous_.end(), keyOf(sensorBody, otherBody));
 }
@@ -35,6 +33,7 @@ void TriggerTracker::reserve(std::size_t pairs) {
   current_.reserve(pairs);
   // Each pair yields one event, plus the Exits of pairs that just ended.
   events_.reserve(2 * pairs);
+  changes_.reserve(2 * pairs);
 }
 
 }  // namespace engine::physics
