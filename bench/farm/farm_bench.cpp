@@ -42,18 +42,28 @@ const std::shared_ptr<const game::GameContent>& content() {
 
 // A data folder holding the generated farm, and a headless game with the farm scene built in
 // it (not yet started unless asked).
+// With `inMemory` the save files are copied into a folder held in memory and the keeper reads
+// and writes there: the same passes with no kernel work, so our own CPU time shows alone.
 class FullFarm {
  public:
-  explicit FullFarm(bool start = true)
+  explicit FullFarm(bool start = true, bool inMemory = false, const farmgen::FarmSize& size = {})
       : folder_(std::filesystem::temp_directory_path() /
                 ("duckisle-farm-bench-" + std::to_string(std::chrono::steady_clock::now().time_since_epoch().count()))) {
     engine::setLogEcho(false);
-    result_ = farmgen::writeFarm(folder_.string(), *content(), farmgen::FarmSize{});
+    result_ = farmgen::writeFarm(folder_.string(), *content(), size);
     engine::GameOptions options;
     options.dataDir = folder_.string();
     options.seed = 3;
     game_ = std::make_unique<engine::Game>(backend_, options);
     farm_ = &game::buildFarmScene(game_->makeActiveScene("SampleScene"), content());
+    if (inMemory) {
+      const std::string data = game_->dataFolder().path();
+      const std::string prefix = data.ends_with('/') ? data.substr(0, data.size() - 1) : data;
+      for (const game::SaveFile& file : game::savefile::all)
+        if (auto bytes = game::diskSaveFiles().read(prefix + std::string(file.name)))
+          memory_.files()[prefix + std::string(file.name)] = std::move(*bytes);
+      farm_->saveKeeper->files = &memory_;
+    }
     if (start) game_->runFrame(1.0f / 60);
   }
   ~FullFarm() {
@@ -65,9 +75,11 @@ class FullFarm {
   engine::Game& game() { return *game_; }
   game::FarmScene& farm() { return *farm_; }
   const std::filesystem::path& folder() const { return folder_; }
+  game::MemorySaveFiles& memory() { return memory_; }
 
  private:
   std::filesystem::path folder_;
+  game::MemorySaveFiles memory_;
   farmgen::FarmGenResult result_;
   engine::HeadlessBackend backend_;
   std::unique_ptr<engine::Game> game_;
@@ -83,6 +95,44 @@ void BM_FullFarmSavePass(benchmark::State& state) {
                                                               std::filesystem::directory_iterator{}));
 }
 BENCHMARK(BM_FullFarmSavePass)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
+
+// The same pass into a folder in memory: building the records, their JSON text, the cipher and
+// the set's commit, without the kernel's writes and syncs.
+void BM_FullFarmSavePassInMemory(benchmark::State& state) {
+  FullFarm farm(true, true);
+  if (!farm.ok()) return state.SkipWithError("the farm could not be generated");
+  for (auto _ : state) farm.farm().saveKeeper->Save();
+  if (farm.farm().saveKeeper->lastSaveFailed()) state.SkipWithError("the save pass failed");
+  std::size_t bytes = 0;
+  for (const auto& [path, stored] : farm.memory().files()) bytes += stored.size();
+  state.counters["bytes"] = static_cast<double>(bytes);
+}
+BENCHMARK(BM_FullFarmSavePassInMemory)->Unit(benchmark::kMicrosecond)->MeasureProcessCPUTime()->UseRealTime();
+
+// The load pass alone, as the keeper's start runs it, on a farm scene built but not started:
+// reading, deciphering and parsing every file and restoring every record into the scene.
+void loadPassOnce(benchmark::State& state, bool inMemory, const farmgen::FarmSize& size) {
+  state.PauseTiming();
+  auto farm = std::make_unique<FullFarm>(false, inMemory, size);
+  if (!farm->ok()) return state.SkipWithError("the farm could not be generated");
+  state.ResumeTiming();
+  farm->farm().saveKeeper->Load();
+  state.PauseTiming();
+  if (farm->farm().chickobjlist->childCount() < static_cast<std::size_t>(size.ducks))
+    state.SkipWithError("the farm was not restored");
+  farm.reset();
+  state.ResumeTiming();
+}
+
+void BM_FullFarmLoadPass(benchmark::State& state) {
+  for (auto _ : state) loadPassOnce(state, false, {});
+}
+BENCHMARK(BM_FullFarmLoadPass)->Unit(benchmark::kMillisecond)->Iterations(30)->MeasureProcessCPUTime()->UseRealTime();
+
+void BM_FullFarmLoadPassInMemory(benchmark::State& state) {
+  for (auto _ : state) loadPassOnce(state, true, {});
+}
+BENCHMARK(BM_FullFarmLoadPassInMemory)->Unit(benchmark::kMillisecond)->Iterations(30)->MeasureProcessCPUTime()->UseRealTime();
 
 void BM_SameBytesWrittenAsOneSet(benchmark::State& state) {
   FullFarm farm;
@@ -142,6 +192,22 @@ void BM_FullFarmFrame(benchmark::State& state) {
       static_cast<double>(bench::allocationCount() - before) / static_cast<double>(state.iterations());
 }
 BENCHMARK(BM_FullFarmFrame)->Unit(benchmark::kMicrosecond);
+
+// The same frame with the island at its top level (an 18 × 18 lattice and its ground tiles),
+// the full farm spread over it.
+void BM_FullFarmFrameIsland5(benchmark::State& state) {
+  farmgen::FarmSize size;
+  size.island = 5;
+  FullFarm farm(true, false, size);
+  if (!farm.ok()) return state.SkipWithError("the farm could not be generated");
+  if (farm.farm().saveKeeper->islandlevel != 5) return state.SkipWithError("the island was not restored at level 5");
+  for (int i = 0; i < 10; ++i) farm.game().runFrame(1.0f / 60);
+  const long long before = bench::allocationCount();
+  for (auto _ : state) farm.game().runFrame(1.0f / 60);
+  state.counters["allocs_per_frame"] =
+      static_cast<double>(bench::allocationCount() - before) / static_cast<double>(state.iterations());
+}
+BENCHMARK(BM_FullFarmFrameIsland5)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -58,6 +58,22 @@ nlohmann::json SaveJsonReader::parse(std::string_view text) {
   return parsed;
 }
 
+nlohmann::json SaveJsonReader::parseRecords(std::string_view text) {
+  if (text.size() > kMaxSaveFileBytes) throw SaveLoadError("save text too large");
+  if (nestingDepth(text) > kMaxSaveJsonDepth) throw SaveLoadError("save text nested too deeply");
+  // The parser still reads every byte of a left-out value, so a damaged one is refused as before.
+  static const nlohmann::json::parser_callback_t leaveOutDerived =
+      [](int, nlohmann::json::parse_event_t event, nlohmann::json& parsed) {
+        if (event != nlohmann::json::parse_event_t::key) return true;
+        const auto& key = parsed.get_ref<const std::string&>();
+        return key != "normalized" && key != "magnitude" && key != "sqrMagnitude";
+      };
+  auto parsed = nlohmann::json::parse(text.begin(), text.end(), leaveOutDerived,
+                                      /*allow_exceptions=*/false);
+  if (parsed.is_discarded()) throw SaveLoadError("save text is not JSON");
+  return parsed;
+}
+
 const nlohmann::json& SaveJsonReader::requireObject(const nlohmann::json& value) {
   if (!value.is_object()) throw SaveLoadError("expected a JSON object");
   return value;

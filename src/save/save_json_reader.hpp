@@ -24,6 +24,10 @@ class SaveJsonReader {
   // Parses a whole save text; damage, trailing bytes, nesting deeper than kMaxSaveJsonDepth
   // and texts over kMaxSaveFileBytes are refused.
   static nlohmann::json parse(std::string_view text);
+  // The same, refusing the same texts, but leaving out the keys no record reads: a vector's
+  // "normalized", "magnitude" and "sqrMagnitude", which the writer derives from x, y and z and
+  // which are most of a field file's objects. Every store read goes through this one.
+  static nlohmann::json parseRecords(std::string_view text);
   static const nlohmann::json& requireObject(const nlohmann::json& value);
   static const nlohmann::json& requireArray(const nlohmann::json& value);
 

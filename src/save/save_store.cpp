@@ -96,7 +96,7 @@ nlohmann::json SaveStore::readFrom(const std::string& folder, const SaveFile& fi
   }
   nlohmann::json parsed;
   try {
-    parsed = SaveJsonReader::parse(*text);
+    parsed = SaveJsonReader::parseRecords(*text);
   } catch (const SaveLoadError& failure) {
     throw SaveLoadError(describe(file, failure.what()));
   }

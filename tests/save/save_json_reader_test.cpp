@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "save/save_json_writer.hpp"
 #include "save/test_records.hpp"
 
@@ -184,6 +187,50 @@ TEST(SaveJsonReader, RefusesTextsThatAreNotJson) {
   EXPECT_FALSE(tryLoad([&] { parsed(deep); }).ok());
   const std::string fine = std::string(20, '[') + std::string(20, ']');
   EXPECT_TRUE(tryLoad([&] { parsed(fine); }).ok());
+}
+
+// The object model with a vector's derived keys taken out at every level, as the store's reads
+// are meant to give it.
+nlohmann::json withoutDerivedKeys(nlohmann::json value) {
+  if (value.is_object()) {
+    for (const char* key : {"normalized", "magnitude", "sqrMagnitude"}) value.erase(key);
+    for (auto& [key, inner] : value.items()) inner = withoutDerivedKeys(inner);
+  } else if (value.is_array()) {
+    for (auto& inner : value) inner = withoutDerivedKeys(inner);
+  }
+  return value;
+}
+
+TEST(SaveJsonReader, StoreReadsLeaveOutDerivedVectorKeysAndRefuseTheSameTexts) {
+  Duck turned;
+  turned.chickpos = {1.5f, -2.25f, -5.0f};
+  std::vector<Duck> herd(3, turned);
+  herd[1].chickpos = {0.1f, 0.2f, 0.3f};
+  const std::string records = SaveJsonWriter::toText(herd);
+  const std::string accepted[] = {
+      records,
+      SaveJsonWriter::toText(Everything{}),
+      R"({"animal":7})",
+      R"([1,-2,3.5e2,18446744073709551615,-9223372036854775808,18446744073709551616,-9223372036854775809,1e-400,"x\u00e9\ud83d\ude00",true,false,null])",
+      R"( {"a" : [ {"magnitude":{"deep":[1,2]}, "b":{"normalized":null,"c":"normalized"}} ] } )",
+      R"({"a":1,"a":2})",
+  };
+  for (const std::string& text : accepted) {
+    SCOPED_TRACE(text);
+    EXPECT_EQ(SaveJsonReader::parseRecords(text), withoutDerivedKeys(parsed(text)));
+  }
+  // Damage inside a left-out value is damage all the same.
+  const std::string_view damaged[] = {"", "{", R"({"a":1}x)", R"({"a":1},)", "\xff\xfe", R"({"a":"\xc3"})",
+                                      R"({"x":1,"normalized":{"x":}})", R"({"magnitude":01})",
+                                      R"({"sqrMagnitude":"\q"})", R"({"normalized":[1,]})", R"([1.])", R"([-])",
+                                      R"([1e])", R"([1e400])", R"(["a	b"])", R"([tru])", R"({"a" 1})", R"({1:2})"};
+  for (auto text : damaged) {
+    SCOPED_TRACE(std::string(text));
+    EXPECT_FALSE(tryLoad([&] { parsed(text); }).ok());
+    EXPECT_FALSE(tryLoad([&] { (void)SaveJsonReader::parseRecords(text); }).ok());
+  }
+  const std::string deep = std::string(100, '[') + std::string(100, ']');
+  EXPECT_FALSE(tryLoad([&] { (void)SaveJsonReader::parseRecords(deep); }).ok());
 }
 
 TEST(SaveJsonReader, EveryFieldKindSurvivesARoundTrip) {

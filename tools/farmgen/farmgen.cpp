@@ -4,10 +4,12 @@
 #include <cstdint>
 #include <random>
 #include <string_view>
+#include <tuple>
 #include <vector>
 
 #include "catalog/item_catalog.hpp"
 #include "engine/platform/data_folder.hpp"
+#include "eggs/collection/stamp_holders.hpp"
 #include "engine/platform/settings.hpp"
 #include "field/jsonfielddata.hpp"
 #include "save/cycle/stored_settings.hpp"
@@ -31,8 +33,11 @@ constexpr int kSlotCount = 18;
 constexpr int kBoxPlaces = 69;
 constexpr int kStackSize = 999;
 constexpr int kTopDuckLevel = 15;
-constexpr int kLatticeSide = 10;  // the level-1 island
+constexpr int kTopIsland = 5;
 constexpr std::string_view kSaveTimeKey = "J_savetime";
+
+// The lattice of island level `level`: ten points a side at level 1, two more at every level.
+int latticeSideAt(int level) { return game::jsonfielddata::kFirstLevelSide + 2 * (std::clamp(level, 1, kTopIsland) - 1); }
 
 // What every writer draws on: the size, the catalogues, one random source for the whole farm.
 struct FarmPlan {
@@ -41,12 +46,13 @@ struct FarmPlan {
   std::mt19937 random;
 
   int between(int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(random); }
-  // Inner lattice points spread over the island (a stride that visits each of the 81 once
-  // before any comes again), so a full farm is spread out as a player's would be.
+  // Inner lattice points spread over the island of the farm's level (a stride that visits each
+  // of them once before any comes again: 37 shares no factor with 9², 11², … 17²), so a full
+  // farm is spread out as a player's would be, on the larger islands too.
   engine::Vec3 cell(int index) const {
-    constexpr int kInner = kLatticeSide - 1;
-    const int n = (index * 37) % (kInner * kInner);
-    return game::latticePoint(1 + n / kInner, 1 + n % kInner);
+    const int inner = latticeSideAt(size.island) - 1;
+    const int n = (index * 37) % (inner * inner);
+    return game::latticePoint(1 + n / inner, 1 + n % inner);
   }
   // Item codes of one tag, in catalogue order.
   std::vector<int> codesTagged(std::string_view tag) const {
@@ -146,7 +152,49 @@ bool writeHerd(FarmPlan& plan, const game::SaveStore& store) {
 }
 
 bool writeIsland(FarmPlan& plan, const game::SaveStore& store) {
-  return store.writeSingle(game::savefile::island, "island", static_cast<std::int32_t>(plan.size.island));
+  return store.writeSingle(game::savefile::island, "island",
+                           static_cast<std::int32_t>(std::clamp(plan.size.island, 1, kTopIsland)));
+}
+
+// The book holds every kind the generated ducks are of; the rewards of every other kind held
+// are claimed. Basic kinds fill the first page, café kinds the second.
+bool writeCollectionBook(FarmPlan& plan, const game::SaveStore& store) {
+  const int kinds = static_cast<int>(plan.content.ducks.kinds.size());
+  std::vector<bool> held(static_cast<std::size_t>(std::max(kinds, 0)), false);
+  for (int i = 0; i < plan.size.ducks && kinds > 0; ++i) held[static_cast<std::size_t>(i % kinds)] = true;
+  const auto page = [&](std::size_t first, std::size_t count) {
+    std::vector<game::collectiondata> records;
+    for (std::size_t i = 0; i < count; ++i) {
+      const bool has = first + i < held.size() && held[first + i];
+      records.push_back({has, has && i % 2 == 0});
+    }
+    return records;
+  };
+  constexpr std::size_t kBasic = std::tuple_size_v<decltype(game::butondirect::stparray)>;
+  constexpr std::size_t kCafe = std::tuple_size_v<decltype(game::CafeBtnDirect::stparray)>;
+  return store.writeValue(game::savefile::collectdata, page(game::butondirect::kFirstPosition, kBasic)) &&
+         store.writeValue(game::savefile::cafeCollectData, page(game::CafeBtnDirect::kFirstPosition, kCafe));
+}
+
+// The shop's lock pages: one flag per entry of each tab, locked past the island's level. The
+// shop sets them again whenever it opens; they are written for the tools that read every file.
+bool writeShopLocks(FarmPlan& plan, const game::SaveStore& store) {
+  const auto& tabs = plan.content.shop.tabs;
+  for (std::size_t page = 0; page < tabs.size(); ++page) {
+    std::vector<game::shopdata> records;
+    for (std::size_t i = 0; i < tabs[page].entries.size(); ++i)
+      records.push_back({static_cast<int>(i) >= 4 * plan.size.island});
+    if (!store.writeValue(game::savefile::shopLockPages[page], records)) return false;
+  }
+  return true;
+}
+
+// The advert counters (kept in the clear): today's watched gem adverts and potion offers, and
+// the day they count for.
+bool writeAdverts(FarmPlan& plan, const game::SaveStore& store) {
+  return store.writeSingle(game::savefile::adNowNum, "adNowNum", static_cast<std::int32_t>(plan.between(0, 5))) &&
+         store.writeSingle(game::savefile::dailyNum, "dailyNum", static_cast<std::int32_t>(plan.between(0, 1))) &&
+         store.writeSingle(game::savefile::J_Adsavetime, "J_Adsavetime", game::SaveTime::nowUtc());
 }
 
 // The first list's medals earned in order (claimed ones first, then the waiting ones); the
@@ -235,7 +283,8 @@ struct RecordGroup {
   Writer write;
 };
 
-// In the order of the save pass. The collection book joins here as its records land.
+// In the order of the save pass; the shop locks and advert counters, which their own
+// components keep outside the pass, come last.
 constexpr RecordGroup kRecordGroups[] = {
     {"save time", &writeSaveTime},
     {"placed objects", &writePlacedObjects},
@@ -245,6 +294,7 @@ constexpr RecordGroup kRecordGroups[] = {
     {"ducks and eggs", &writeDucksAndEggs},
     {"inventory", &writeInventory},
     {"wallet", &writeWallet},
+    {"collection book", &writeCollectionBook},
     {"coin house", &writeHouse},
     {"island", &writeIsland},
     {"buildings", &writeBuildings},
@@ -252,6 +302,8 @@ constexpr RecordGroup kRecordGroups[] = {
     {"storage box", &writeBox},
     {"house upgrades", &writeHouseSteps},
     {"storage box position", &writeBoxPosition},
+    {"shop locks", &writeShopLocks},
+    {"adverts", &writeAdverts},
 };
 
 }  // namespace

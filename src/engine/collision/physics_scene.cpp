@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <functional>
 
+#include "engine/core/reserve.hpp"
 #include "engine/physics/physics_world.hpp"
 #include "engine/scene/game_object.hpp"
 #include "engine/scene/scene.hpp"
@@ -36,7 +37,7 @@ void PhysicsScene::add(Collider& collider) {
   colliders_.push_back(&collider);
   collider.physicsScene_ = this;
   collider.serial_ = nextSerial_++;
-  pendingSync_.reserve(colliders_.size());
+  reserveAtLeast(pendingSync_, colliders_.size());
   sortedCollidersStale_ = true;
   ++membershipChanges_;
 }
@@ -104,11 +105,11 @@ void PhysicsScene::bodyDestroyed(Collider& collider) {
 
 void PhysicsScene::reserveForSensors() {
   const std::size_t pairs = sensorBodies_ * kPairsPerSensor + kSpareOverlaps;
-  overlaps_.reserve(pairs);
-  sortedOverlaps_.reserve(pairs);
-  current_.reserve(pairs);
-  sortedCurrent_.reserve(pairs);
-  pendingCalls_.reserve(2 * pairs);  // every pair now, plus the Exits of pairs just ended
+  reserveAtLeast(overlaps_, pairs);
+  reserveAtLeast(sortedOverlaps_, pairs);
+  reserveAtLeast(current_, pairs);
+  reserveAtLeast(sortedCurrent_, pairs);
+  reserveAtLeast(pendingCalls_, 2 * pairs);  // every pair now, plus the Exits of pairs just ended
 }
 
 Collider* PhysicsScene::colliderOf(std::uint32_t body) const {

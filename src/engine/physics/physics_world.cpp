@@ -6,6 +6,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "engine/core/reserve.hpp"
 #include "engine/physics/body_motion.hpp"
 #include "engine/physics/contact_blocker.hpp"
 #include "engine/physics/fixture_tag.hpp"
@@ -126,8 +127,8 @@ struct PhysicsWorld::Impl {
     if (record.sensorShapes == 0) {
       sensorBodyIds.insert(std::upper_bound(sensorBodyIds.begin(), sensorBodyIds.end(), id), id);
       neighbourhoods[id].reserve(kNearbyBodies);
-      walking.reserve(sensorBodyIds.size());
-      walkingNow.reserve(sensorBodyIds.size());
+      reserveAtLeast(walking, sensorBodyIds.size());
+      reserveAtLeast(walkingNow, sensorBodyIds.size());
     }
     ++record.sensorShapes;
     ++sensorShapes;
@@ -215,9 +216,9 @@ BodyId PhysicsWorld::createBody(void* user, Vec2 position, float angleDegrees, b
   impl_->setDynamicFlag(impl_->bodies.back(), dynamic);
   impl_->placementsChanged = true;
   impl_->motion.markChanged(id);
-  impl_->movedBodies.reserve(impl_->bodies.size());
-  impl_->touched.reserve(impl_->bodies.size());
-  impl_->settledLastPass.reserve(impl_->bodies.size());
+  reserveAtLeast(impl_->movedBodies, impl_->bodies.size());
+  reserveAtLeast(impl_->touched, impl_->bodies.size());
+  reserveAtLeast(impl_->settledLastPass, impl_->bodies.size());
   impl_->touchedFlags.resize(impl_->bodies.size() + 1, 0);
   impl_->neighbourhoods.resize(impl_->bodies.size() + 1);
   impl_->nearScratch.reserve(kNearbyBodies);

@@ -1,5 +1,7 @@
 #include "engine/physics/trigger_tracker.hpp"
 
+#include "engine/core/reserve.hpp"
+
 namespace engine::physics {
 
 void TriggerTracker::beginStep() {
@@ -29,11 +31,11 @@ bool TriggerTracker::overlappedBefore(BodyId sensorBody, BodyId otherBody) const
 }
 
 void TriggerTracker::reserve(std::size_t pairs) {
-  previous_.reserve(pairs);
-  current_.reserve(pairs);
+  reserveAtLeast(previous_, pairs);
+  reserveAtLeast(current_, pairs);
   // Each pair yields one event, plus the Exits of pairs that just ended.
-  events_.reserve(2 * pairs);
-  changes_.reserve(2 * pairs);
+  reserveAtLeast(events_, 2 * pairs);
+  reserveAtLeast(changes_, 2 * pairs);
 }
 
 }  // namespace engine::physics

@@ -37,16 +37,17 @@ void Panel::appendDraw(const UiFrame& frame, Color tint, std::vector<UiDraw>& ou
 
 void Text::setText(std::string value) {
   text_ = std::move(value);
+  // Counters are set many times a frame (a restored stack counts up unit by unit), so the
+  // line breaks are found with one search each rather than a comparison at every character.
   display_.clear();
   display_.reserve(text_.size());
-  for (size_t i = 0; i < text_.size(); ++i) {
-    if (text_.compare(i, 4, "<br>") == 0) {
-      display_ += '\n';
-      i += 3;
-    } else {
-      display_ += text_[i];
-    }
+  std::size_t from = 0;
+  for (std::size_t at = text_.find("<br>"); at != std::string::npos; at = text_.find("<br>", from)) {
+    display_.append(text_, from, at - from);
+    display_ += '\n';
+    from = at + 4;
   }
+  display_.append(text_, from, std::string::npos);
 }
 
 void Text::appendDraw(const UiFrame& frame, Color tint, std::vector<UiDraw>& out) const {

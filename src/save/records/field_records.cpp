@@ -134,8 +134,11 @@ std::vector<nlohmann::json> jsonsave::fieldRecordList(const SaveStore& store, co
     auto [n, records] = readCountedList(store, list, count, key, check, most);
     if (static_cast<std::size_t>(n) < records.size())
       keepAside(std::string(list.name), std::string(key) + " " + std::to_string(n) + " is shorter than its list");
+    // The records are moved out, not copied: a copy of a few hundred parsed records costs as
+    // much as parsing them.
     std::vector<nlohmann::json> out;
-    for (std::int32_t i = 0; i < n; ++i) out.push_back(records[static_cast<std::size_t>(i)]);
+    out.reserve(static_cast<std::size_t>(n));
+    for (std::int32_t i = 0; i < n; ++i) out.push_back(std::move(records[static_cast<std::size_t>(i)]));
     return out;
   } catch (const SaveLoadError& failure) {
     refused = failure.what();
@@ -144,12 +147,13 @@ std::vector<nlohmann::json> jsonsave::fieldRecordList(const SaveStore& store, co
   // list or count that cannot be read at all gives nothing.
   SaveStore plain = store;
   plain.fallBackTo(std::nullopt, nullptr);
-  const nlohmann::json records = plain.readArray(list);
+  nlohmann::json records = plain.readArray(list);
   const std::int32_t n = plain.readSingleInt(count, key, [](std::int32_t v) { return v >= 0; });
   const std::size_t usable = std::min<std::size_t>({static_cast<std::size_t>(n), records.size(),
                                                     static_cast<std::size_t>(most)});
   std::vector<nlohmann::json> out;
-  for (std::size_t i = 0; i < usable; ++i) out.push_back(records[i]);
+  out.reserve(usable);
+  for (std::size_t i = 0; i < usable; ++i) out.push_back(std::move(records[i]));
   return out;
 }
 
