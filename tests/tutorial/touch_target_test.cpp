@@ -124,12 +124,16 @@ TEST_F(TouchTarget, TheFeedingStepCountsFiveTapsMadeAfterThePauseOnly) {
 
 TEST_F(TouchTarget, ASecondQuickTapActsOnceForItsStep) {
   openTutorial();
-  playUntil(kFarming, 7);  // the windmill page's feed button
+  playUntil(kDucks, 1);  // the duck panel's feed button
   const int before = feed();
   tapSpot();
   tapSpot();  // within the same tenth of a second
   advance(1.2f);
-  EXPECT_EQ(feed() - before, 60) << "one batch of feed for one step";
+  ASSERT_TRUE(untilWaiting());
+  const int perFeed = before - feed();
+  tapSpot();  // the first of the five: one more portion
+  advance(0.3f);
+  EXPECT_EQ(before - feed(), 2 * perFeed) << "one portion for each step's tap";
 }
 
 TEST_F(TouchTarget, LayingAnEggWithTheHerdFullPlacesNothingAndGoesOn) {
@@ -207,6 +211,14 @@ TEST_F(TouchTarget, TheSpotsTapReachesTheFieldOnceAndNothingOutsideTheSpotlightA
   tapSpot();
   advance(0.3f);
   EXPECT_EQ(farm().itemlistobj->childCount(), placed + 1) << "one watered tile, not two";
+
+  // Late in the egg sequence the lock is gone, yet a tap on the field is still not the farm's:
+  // the duck stays closed.
+  playUntil(kEggs, 4);
+  ASSERT_FALSE(tutorial().uiLock->activeSelf());
+  tapWorld(tutorial().duck->position() + engine::Vec3{0, 0.45f, 0});
+  advance(0.3f);
+  EXPECT_FALSE(duckPanelShown());
 }
 
 }  // namespace
