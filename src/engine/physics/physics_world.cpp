@@ -191,9 +191,7 @@ struct PhysicsWorld::Impl {
   // A sensor body that kept its place still overlaps every resting partner it overlapped; only
   // the bodies that moved can have come or gone, so only they are tested.
   void collectForStillSensor(SensorQuery& query, b2Body& body, BodyId id) {
-    triggers.forEachPreviousPartner(id, [&](BodyId other) {
-      if (motion.still(other)) triggers.addOverlap(id, other);
-    });
+    triggers.carryOver(id, [&](BodyId other) { return motion.still(other); });
     for (b2Fixture* fixture = body.GetFixtureList(); fixture; fixture = fixture->GetNext()) {
       if (seeksOverlaps(*fixture)) query.runAgainst(*fixture, id, movedBodies);
     }
