@@ -40,6 +40,7 @@ GameContent loadGameContent(const std::string& contentDir) {
   content.collection = std::move(all.collection);
   content.guides = std::move(all.guides);
   content.adverts = std::move(all.adverts);
+  content.tutorial = std::move(all.tutorial);
   return content;
 }
 

@@ -19,6 +19,7 @@
 #include "catalog/page_texts.hpp"
 #include "catalog/shop_catalog.hpp"
 #include "catalog/tree_catalog.hpp"
+#include "catalog/tutorial_pages.hpp"
 
 namespace game {
 
@@ -42,6 +43,7 @@ struct GameContent {
   catalog::CollectionCatalog collection;
   catalog::GuideCatalog guides;
   catalog::AdvertCatalog adverts;
+  catalog::TutorialPages tutorial;
 
   // Whether content/art holds this picture; scenes fall back to plain shapes until it does.
   bool hasPicture(std::string_view name) const;

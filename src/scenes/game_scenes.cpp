@@ -23,7 +23,7 @@ void registerGameScenes(engine::Game& game, std::shared_ptr<const GameContent> c
     buildLoadingScene(scene, *content);
   });
   scenes.registerScene(std::string(scenename::tutorial), [content](engine::Scene& scene) {
-    buildTutorialScene(scene, *content);
+    buildTutorialScene(scene, content);
   });
   scenes.registerScene(std::string(scenename::farm), farmSceneSteps(content));
 }

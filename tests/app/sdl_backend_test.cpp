@@ -256,6 +256,26 @@ TEST_F(SdlBackendTest, APictureBiggerThanTheViewIsRasterisedWhereItShows) {
   EXPECT_EQ(backend->pictures().pixelsRasterised(), filled);
 }
 
+TEST_F(SdlBackendTest, AFrameOfASceneThatJustArrivedLeavesTheLastFrameOnScreen) {
+  open();
+  DrawList shown = frame();
+  shown.sprites.push_back(sprite("white", {0, 0, 4, 4}, {0, 0, 1, 1}));
+  ASSERT_TRUE(near(draw(shown)->at(640, 360), {0, 0, 255}));
+  const int made = backend->pictures().rasterisations();
+
+  DrawList arriving = frame();
+  arriving.sceneJustArrived = true;
+  arriving.sprites.push_back(sprite("halves", {0, 0, 4, 4}));
+  const auto kept = draw(arriving);
+  EXPECT_TRUE(near(kept->at(640, 360), {0, 0, 255})) << "the last frame stays on screen";
+  EXPECT_EQ(backend->pictures().rasterisations(), made) << "nothing of the arriving scene was rasterised";
+
+  arriving.sceneJustArrived = false;
+  const auto next = draw(arriving);
+  EXPECT_TRUE(near(next->at(600, 360), {255, 0, 0}));
+  EXPECT_TRUE(near(next->at(680, 360), {0, 0, 255}));
+}
+
 TEST_F(SdlBackendTest, AMissingPictureIsAPlainRectangleReportedOnce) {
   open();
   clearLog();

@@ -236,7 +236,7 @@ TEST_F(TapByName, ObjectThatAppearsBeforeItsLineRunsIsFound) {
 // opens with (an open inventory keeps the field's taps), then a duck walking on the field, all by
 // name.
 TEST_F(TapByName, WalksFromTheTitleScreenToADucksPanelByName) {
-  start("wait 3\ntapname startButton\nwait 2\ntapname farmButton\nwait 3\ntapname confirm\n"
+  start("wait 3\ntapname startButton\nwait 2\ntapname skipButton\nwait 3\ntapname confirm\n"
         "wait 1\ntapname updateNoticeOk\nwait 1\ntapname close\nwait 1\ntapname duck01\nwait 1");
   game::registerGameScenes(*game_, DUCKISLE_CONTENT_DIR);
   game_->scenes().loadScene(std::string(game::scenename::loading));

@@ -46,6 +46,49 @@ TEST_F(ScenesTest, LoadSceneSwitchesAtTheEndOfTheFrame) {
   EXPECT_EQ(notes(), (std::vector<std::string>{"title.awake"}));
 }
 
+// Started components record it, so a check can tell a built scene from a started one.
+struct Starter : engine::Component {
+  bool* started = nullptr;
+  void start() override { *started = true; }
+};
+
+TEST_F(ScenesTest, TheFrameASceneArrivesInIsMarkedForTheScreenUntilItHasStarted) {
+  struct Case {
+    const char* how;
+    bool background;
+  };
+  for (const Case c : {Case{"switched at once", false}, Case{"loaded in the background", true}}) {
+    SCOPED_TRACE(c.how);
+    bool started = false;
+    game().scenes().registerScene("garden", [&started](engine::Scene& s) {
+      s.createObject("gardener").addComponent<Starter>().started = &started;
+    });
+    game().scenes().loadScene("loading");
+    frame();
+    frame();
+    ASSERT_FALSE(backend().lastFrame().sceneJustArrived) << "the loading scene has run a frame";
+    if (c.background) {
+      auto load = game().scenes().loadSceneAsync("garden");
+      load->allowSceneActivation = true;
+      for (int i = 0; i < 10 && game().scenes().activeSceneName() != "garden"; ++i) {
+        EXPECT_FALSE(backend().lastFrame().sceneJustArrived);
+        frame();
+      }
+    } else {
+      game().scenes().loadScene("garden");
+      frame();
+    }
+    ASSERT_EQ(game().scenes().activeSceneName(), "garden");
+    EXPECT_TRUE(backend().lastFrame().sceneJustArrived);
+    EXPECT_FALSE(started) << "it is drawn before anything of it started";
+    const int presented = backend().framesPresented();
+    frame();
+    EXPECT_TRUE(started);
+    EXPECT_FALSE(backend().lastFrame().sceneJustArrived);
+    EXPECT_EQ(backend().framesPresented(), presented + 1);
+  }
+}
+
 TEST_F(ScenesTest, BackgroundLoadSwitchesOnlyAfterActivationIsAllowed) {
   game().scenes().loadScene("loading");
   frame();

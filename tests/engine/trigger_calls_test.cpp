@@ -2,6 +2,7 @@
 // come to rest, and when a collider is rebuilt under a new body.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -22,6 +23,17 @@ struct CallLog : engine::Component {
   void onTriggerEnter(Collider& other) override { note("enter", other); }
   void onTriggerStay(Collider& other) override { note("stay", other); }
   void onTriggerExit(Collider& other) override { note("exit", other); }
+};
+
+// Runs one piece of game code from inside the first Stay call it hears.
+struct StayMeddler : engine::Component {
+  std::function<void()> once;
+  void onTriggerStay(Collider&) override {
+    if (!once) return;
+    auto act = std::move(once);
+    once = nullptr;
+    act();
+  }
 };
 
 class TriggerCallsTest : public EngineFixture {
@@ -85,6 +97,52 @@ TEST_F(TriggerCallsTest, TwoRestingSensorsKeepHearingEachOtherOnceAStep) {
   EXPECT_EQ(stepNotes(), (Notes{"a:exit:b", "b:exit:a"}));
   b.setActive(true);
   EXPECT_EQ(stepNotes(), (Notes{"a:enter:b", "b:enter:a"}));
+}
+
+// Game code run from a trigger call can make and rebuild colliders and add listeners; the calls
+// of the step that are still to come reach the same colliders, and the new ones from the next
+// step on, just as if nothing had been built mid-step.
+TEST_F(TriggerCallsTest, WhatTheCallsBuildLeavesTheRestOfTheStepsCallsAsTheyWere) {
+  struct Case {
+    const char* what;
+    std::function<void()> act;
+    Notes thatStep, nextStep;
+    bool afterARebuild = false;  // the step also takes in a body rebuilt just before it
+  };
+  const Notes resting{"a:stay:p1", "b:stay:p2", "c:stay:p3", "d:stay:p4"};
+  const std::vector<Case> cases{
+      {"a later sensor's collider is rebuilt",
+       [this] { scene().find("c")->getComponent<Collider>()->refresh(); }, resting,
+       // its new body is the newest: its pairs now come last
+       {"a:stay:p1", "b:stay:p2", "d:stay:p4", "c:stay:p3"}},
+      {"a new sensor is made over a post",
+       [this] { sensorAt("e", {3.45f, 0.9f}, 0.45f); }, resting,  // over a corner of p2, clear of b
+       {"a:stay:p1", "b:stay:p2", "c:stay:p3", "d:stay:p4", "e:enter:p2"}},
+      {"a post that heard nothing gets a listener",
+       [this] { scene().find("p4")->addComponent<CallLog>().out = &notes(); },
+       {"a:stay:p1", "b:stay:p2", "c:stay:p3", "d:stay:p4", "p4:stay:d"},
+       {"a:stay:p1", "b:stay:p2", "c:stay:p3", "d:stay:p4", "p4:stay:d"}},
+      {"a new sensor is made on a step that takes in a rebuilt body",
+       [this] { sensorAt("e", {3.45f, 0.9f}, 0.45f); }, resting,
+       {"a:stay:p1", "b:stay:p2", "c:stay:p3", "d:stay:p4", "e:enter:p2"}, true},
+      {"a new post is made under the last sensor",
+       [this] { postAt("p5", {9.2f, 0}); }, resting,
+       {"a:stay:p1", "b:stay:p2", "c:stay:p3", "d:stay:p4", "d:enter:p5"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    makeScene();
+    const char* posts[] = {"p1", "p2", "p3", "p4"};
+    const char* sensors[] = {"a", "b", "c", "d"};
+    for (int i = 0; i < 4; ++i) postAt(posts[i], {3.0f * static_cast<float>(i), 0});
+    for (int i = 0; i < 4; ++i) sensorAt(sensors[i], {3.0f * static_cast<float>(i), 0}, 0.5f);
+    stepNotes();
+    ASSERT_EQ(stepNotes(), resting);
+    scene().find("a")->addComponent<StayMeddler>().once = c.act;
+    if (c.afterARebuild) scene().find("p1")->getComponent<Collider>()->refresh();
+    EXPECT_EQ(stepNotes(), c.thatStep);
+    EXPECT_EQ(stepNotes(), c.nextStep);
+  }
 }
 
 }  // namespace

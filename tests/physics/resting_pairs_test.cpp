@@ -221,3 +221,87 @@ TEST(RestingBodiesTest, AgreesWithAFreshWorldOverALongRandomWalk) {
 }
 
 }  // namespace
+
+namespace {
+
+// Walkers move a little on every step, like ducks crossing the farm, while the bodies around
+// them mostly rest and now and then jump into their way, appear under them, go dark or go away.
+// A walker that keeps moving tests only the bodies it found near it, so anything arriving in
+// that neighbourhood by any route must still be seen, on the very step it arrives.
+TEST(RestingBodiesTest, WalkersAgreeWithAFreshWorldWhileThingsArriveAroundThem) {
+  std::mt19937 random(20261225);
+  auto uniform = [&](float low, float high) { return std::uniform_real_distribution<float>(low, high)(random); };
+  auto chance = [&](double p) { return std::bernoulli_distribution(p)(random); };
+
+  std::vector<Piece> pieces;
+  std::vector<float> headings;
+  constexpr std::size_t kWalkers = 6;
+  for (std::size_t i = 0; i < kWalkers; ++i) {
+    Piece walker;
+    walker.at = {uniform(-3, 3), uniform(-3, 3)};
+    walker.shapes.push_back(asSensor(i % 3 == 2 ? capsule({0.4f, 0.9f}) : circle(uniform(0.3f, 0.5f), {0, 0.4f})));
+    pieces.push_back(walker);
+    headings.push_back(uniform(0, 6.283f));
+  }
+  auto restingPiece = [&](Vec2 at) {
+    Piece piece;
+    piece.at = at;
+    piece.angle = uniform(-180, 180);
+    switch (random() % 3) {
+      case 0: piece.shapes.push_back(polygon({{0, -0.4f}, {0.6f, 0}, {0, 0.4f}, {-0.6f, 0}})); break;
+      case 1: piece.shapes.push_back(circle(uniform(0.1f, 0.3f))); break;
+      default: piece.shapes.push_back(box({uniform(0.2f, 0.8f), uniform(0.2f, 0.8f)})); break;
+    }
+    return piece;
+  };
+  for (int i = 0; i < 40; ++i) pieces.push_back(restingPiece({uniform(-4, 4), uniform(-4, 4)}));
+  PhysicsWorld world;
+  build(world, pieces);
+
+  int arrivals = 0;
+  for (int step = 0; step < 600; ++step) {
+    for (std::size_t i = 0; i < kWalkers; ++i) {
+      Piece& walker = pieces[i];
+      if (chance(0.02)) headings[i] = uniform(0, 6.283f);
+      const float pace = uniform(0.005f, 0.03f);
+      walker.at = {walker.at.x + std::cos(headings[i]) * pace, walker.at.y + std::sin(headings[i]) * pace};
+      if (std::fabs(walker.at.x) > 4 || std::fabs(walker.at.y) > 4) headings[i] += 3.1416f;
+      world.setTransform(static_cast<BodyId>(i + 1), walker.at, 0);
+    }
+    for (std::size_t i = kWalkers; i < pieces.size(); ++i) {
+      Piece& piece = pieces[i];
+      const auto body = static_cast<BodyId>(i + 1);
+      if (piece.destroyed) continue;
+      if (chance(0.002)) {
+        piece.destroyed = true;
+        world.destroyBody(body);
+      } else if (chance(0.01)) {
+        // A jump to just beside a walker: into its neighbourhood, maybe into its outline.
+        const Piece& walker = pieces[random() % kWalkers];
+        piece.at = {walker.at.x + uniform(-0.9f, 0.9f), walker.at.y + uniform(-0.9f, 0.9f)};
+        world.setTransform(body, piece.at, piece.angle);
+        ++arrivals;
+      } else if (chance(0.01)) {
+        piece.enabled = !piece.enabled;
+        world.setEnabled(body, piece.enabled);
+      }
+    }
+    if (chance(0.02)) {
+      const Piece& walker = pieces[random() % kWalkers];
+      pieces.push_back(restingPiece({walker.at.x + uniform(-0.7f, 0.7f), walker.at.y + uniform(-0.7f, 0.7f)}));
+      const Piece& born = pieces.back();
+      const BodyId body = world.createBody(nullptr, born.at, born.angle, false);
+      ASSERT_EQ(body, pieces.size());
+      world.addShape(body, born.shapes[0]);
+      ++arrivals;
+    }
+    world.step(kStep);
+    PhysicsWorld fresh;
+    build(fresh, pieces);
+    fresh.step(kStep);
+    ASSERT_EQ(overlapsOf(world, false), overlapsOf(fresh, true)) << "step " << step;
+  }
+  EXPECT_GT(arrivals, 50);
+}
+
+}  // namespace

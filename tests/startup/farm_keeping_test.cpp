@@ -164,8 +164,9 @@ TEST_F(FarmKeeping, AReplayedTutorialLeadsBackToTheSavedFarm) {
   settings().setInt(game::setting::isTutorial, game::setting::kTutorialPending);
   pressStart();
   ASSERT_TRUE(runUntilScene(game::scenename::tutorial, 120));
-  tapWidget(*game().activeScene()->find("Canvas/guidePage/farmButton"));
-  ASSERT_EQ(settings().getInt(game::setting::firstStart), 0);
+  tapWidget(*game().activeScene()->find("SkipCanvas/skipButton"));
+  // A farm is saved, so the tutorial's end does not ask for a new one at all.
+  ASSERT_EQ(settings().getInt(game::setting::firstStart), 1);
   ASSERT_TRUE(runUntilScene(game::scenename::farm));
   frame();
   game::FarmScene& farm = activeFarm();

@@ -1,5 +1,6 @@
 // A player's first launches, played through the scenes as registered: title screen, the
-// tutorial page, a new farm with its greeting, then a later launch straight to the saved farm.
+// tutorial (left by its skip control), a new farm with its greeting, then a later launch
+// straight to the saved farm.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -33,7 +34,7 @@ TEST_F(FirstLaunch, TheMusicStartedOnTheTitleScreenPlaysOnIntoTheFarmWithoutARes
   pressStart();
   EXPECT_EQ(backend().musicPlaying(), "music_farm");
   ASSERT_TRUE(runUntilScene(game::scenename::tutorial));
-  tapWidget(*find("Canvas/guidePage/farmButton"));
+  tapWidget(*find("SkipCanvas/skipButton"));
   ASSERT_TRUE(runUntilScene(game::scenename::farm));
   frame();
   EXPECT_EQ(backend().musicPlaying(), "music_farm");
@@ -45,12 +46,12 @@ TEST_F(FirstLaunch, TitleTutorialFarmQuitThenTheNextLaunchGoesStraightToTheFarm)
   ASSERT_TRUE(runUntilScene(game::scenename::tutorial));
   EXPECT_EQ(settings().getInt(game::setting::isTutorial), 1);
 
-  engine::GameObject* toFarm = find("Canvas/guidePage/farmButton");
+  engine::GameObject* toFarm = find("SkipCanvas/skipButton");
   ASSERT_NE(toFarm, nullptr);
   settings().setInt(game::setting::firstStart, 1);  // as if an older farm had been saved
   tapWidget(*toFarm);
   EXPECT_EQ(settings().getInt(game::setting::firstStart), 0) << "the tutorial asks for a new farm";
-  engine::GameObject* mask = find("Canvas/blackMaskHolder/blackMask");
+  engine::GameObject* mask = find("BlackMaskCanvas/blackMaskHolder/blackMask");
   ASSERT_NE(mask, nullptr);
   EXPECT_TRUE(mask->activeSelf());
   advance(0.5f);
@@ -85,7 +86,7 @@ TEST_F(FirstLaunch, TitleTutorialFarmQuitThenTheNextLaunchGoesStraightToTheFarm)
 TEST_F(FirstLaunch, LeavingBeforeTheGreetingIsConfirmedPlaysTheTutorialAgainAndKeepsTheFarm) {
   pressStart();
   ASSERT_TRUE(runUntilScene(game::scenename::tutorial));
-  tapWidget(*find("Canvas/guidePage/farmButton"));
+  tapWidget(*find("SkipCanvas/skipButton"));
   ASSERT_TRUE(runUntilScene(game::scenename::farm));
   frame();
   // The player earns something before leaving, so only a restore can bring it back.
@@ -98,7 +99,7 @@ TEST_F(FirstLaunch, LeavingBeforeTheGreetingIsConfirmedPlaysTheTutorialAgainAndK
   EXPECT_TRUE(runUntilScene(game::scenename::tutorial, 120));
   EXPECT_TRUE(logged("dataOn"));
   EXPECT_TRUE(logged("1"));
-  tapWidget(*find("Canvas/guidePage/farmButton"));
+  tapWidget(*find("SkipCanvas/skipButton"));
   ASSERT_TRUE(runUntilScene(game::scenename::farm));
   frame();
   EXPECT_EQ(activeFarm().duckUIobj->child(3)->getComponent<game::money>()->moneynum, 4321)

@@ -9,7 +9,7 @@ cd "$root/src"
 
 # Lowest first. The save store (files directly in save/) is low; the save keeper (save/cycle,
 # save/records) sits above the subsystems whose state it saves.
-order="engine save-store catalog common fx update field ducks progress items farming eggs ads guide save-keeper settings touch scenes app"
+order="engine save-store catalog common fx update field ducks progress items farming eggs ads guide save-keeper settings touch tutorial scenes app"
 
 grep -rn --include='*.hpp' --include='*.cpp' -E '^[[:space:]]*#include "' . | sed 's|^\./||' |
 awk -v order="$order" '

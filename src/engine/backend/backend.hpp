@@ -58,6 +58,9 @@ struct DrawList {
   CameraView camera;
   std::vector<SpriteDraw> sprites;  // already sorted by (sortingLayer, order), stable
   std::vector<UiDraw> ui;           // already in painting order
+  // The scene came in at the end of this frame: none of its components has started yet (a
+  // farm not yet restored from its save), so a screen may keep showing the last frame instead.
+  bool sceneJustArrived = false;
   void clear() {
     sprites.clear();
     ui.clear();

@@ -32,6 +32,7 @@ PhysicsScene::~PhysicsScene() {
 }
 
 void PhysicsScene::add(Collider& collider) {
+  settleWorldWalk();
   if (std::find(colliders_.begin(), colliders_.end(), &collider) != colliders_.end()) return;
   colliders_.push_back(&collider);
   collider.physicsScene_ = this;
@@ -42,6 +43,7 @@ void PhysicsScene::add(Collider& collider) {
 }
 
 void PhysicsScene::remove(Collider& collider) {
+  settleWorldWalk();
   // The partners hear the end of every overlap while this collider still exists.
   auto involves = [&](const Overlap& o) { return o.sensor == &collider || o.other == &collider; };
   std::vector<Overlap> ending;
@@ -60,6 +62,7 @@ void PhysicsScene::remove(Collider& collider) {
 }
 
 void PhysicsScene::forget(Collider& collider) {
+  settleWorldWalk();
   auto involves = [&](const Overlap& o) { return o.sensor == &collider || o.other == &collider; };
   std::erase_if(overlaps_, involves);
   std::erase_if(sortedOverlaps_, involves);
@@ -79,6 +82,7 @@ void PhysicsScene::transformChanged(Collider& collider) {
 }
 
 void PhysicsScene::bodyCreated(Collider& collider) {
+  settleWorldWalk();
   bodiesChanged_ = true;
   const std::uint32_t id = collider.bodyId();
   if (byBody_.size() <= id) byBody_.resize(id + 1, nullptr);
@@ -91,6 +95,7 @@ void PhysicsScene::bodyCreated(Collider& collider) {
 }
 
 void PhysicsScene::bodyDestroyed(Collider& collider) {
+  settleWorldWalk();
   bodiesChanged_ = true;
   const std::uint32_t id = collider.bodyId();
   if (id < byBody_.size()) byBody_[id] = nullptr;
@@ -142,17 +147,20 @@ void PhysicsScene::step(float dt) {
   world_->step(dt);
   bodiesChanged_ = false;
   membershipAtLastStep_ = membershipChanges_;
-  if (sameBodies && queueCallsFromWorldPhases()) {
-    overlaps_.swap(current_);
+  if (sameBodies) {
+    overlapsLag_ = true;
     sortedOverlapsStale_ = true;
-  } else {
-    sortOverlapsIfStale();
-    collectCurrentOverlaps();
-    queueCalls();
-    overlaps_.swap(current_);
-    sortedOverlaps_.swap(sortedCurrent_);
-    sortedOverlapsStale_ = false;
+    deliverWorldCalls();
+    return;
   }
+  // Every change that ends the short way writes the pairs out first; this is for safety only.
+  if (overlapsLag_) materializeOverlaps(world_->lastOverlaps());
+  sortOverlapsIfStale();
+  collectCurrentOverlaps();
+  queueCalls();
+  overlaps_.swap(current_);
+  sortedOverlaps_.swap(sortedCurrent_);
+  sortedOverlapsStale_ = false;
   deliverQueuedCalls();
 }
 
@@ -163,28 +171,94 @@ void PhysicsScene::sortOverlapsIfStale() {
   sortedOverlapsStale_ = false;
 }
 
-bool PhysicsScene::queueCallsFromWorldPhases() {
-  // The same calls queueCalls derives, in the same order: the ends first, in the order the
-  // pairs were listed last step (the world's, which sorts by body), then this step's pairs.
-  current_.clear();
+void PhysicsScene::materializeOverlaps(const std::vector<std::uint64_t>& keys) {
+  overlaps_.clear();
+  for (const std::uint64_t key : keys) {
+    Collider* sensor = colliderOf(physics::sensorBodyOf(key));
+    Collider* other = colliderOf(physics::otherBodyOf(key));
+    if (!sensor || !other || sensor == other) continue;
+    overlaps_.push_back({sensor, other});
+  }
+  overlapsLag_ = false;
+  sortedOverlapsStale_ = true;
+}
+
+void PhysicsScene::settleWorldWalk() {
+  // Before a body or collider changes: the calls still to come and the pairs are read with the
+  // bodies as they were.
+  freezeWorldWalk();
+  if (overlapsLag_) materializeOverlaps(world_->overlaps());
+}
+
+bool PhysicsScene::nextWorldCall(PendingCall& call) {
+  // The calls the long way derives, in the same order: the ends first, in the order the pairs
+  // were listed last step (the world's, which sorts by body), then this step's pairs.
+  const auto& changes = world_->changes();
+  if (!walk_.exitsDone) {
+    while (walk_.change < changes.size()) {
+      const physics::TriggerEvent& e = changes[walk_.change++];
+      if (e.phase != physics::TriggerPhase::Exit) continue;
+      Collider* sensor = colliderOf(e.sensorBody);
+      Collider* other = colliderOf(e.otherBody);
+      if (!sensor || !other || sensor == other) continue;
+      call = {kExit, {sensor, other}};
+      return true;
+    }
+    walk_.exitsDone = true;
+    walk_.change = 0;
+  }
+  const auto& pairs = world_->overlaps();
+  while (walk_.pair < pairs.size()) {
+    const std::uint64_t key = pairs[walk_.pair++];
+    const physics::BodyId sensorBody = physics::sensorBodyOf(key), otherBody = physics::otherBodyOf(key);
+    // The Enters are a subset of the pairs, in the same order.
+    while (walk_.change < changes.size() && changes[walk_.change].phase != physics::TriggerPhase::Enter)
+      ++walk_.change;
+    int phase = kStay;
+    if (walk_.change < changes.size() && changes[walk_.change].sensorBody == sensorBody &&
+        changes[walk_.change].otherBody == otherBody) {
+      phase = kEnter;
+      ++walk_.change;
+    }
+    Collider* sensor = colliderOf(sensorBody);
+    Collider* other = colliderOf(otherBody);
+    if (!sensor || !other || sensor == other) continue;
+    call = {phase, {sensor, other}};
+    return true;
+  }
+  return false;
+}
+
+void PhysicsScene::freezeWorldWalk() {
+  if (!walk_.active) return;
   pendingCalls_.clear();
-  const auto& events = world_->events();
-  for (const physics::TriggerEvent& e : events) {
-    if (e.phase != physics::TriggerPhase::Exit) continue;
-    Collider* sensor = colliderOf(e.sensorBody);
-    Collider* other = colliderOf(e.otherBody);
-    if (!sensor || !other || sensor == other) return false;  // cannot be: take the long way
-    pendingCalls_.push_back({kExit, {sensor, other}});
+  PendingCall call;
+  while (nextWorldCall(call)) pendingCalls_.push_back(call);
+  walk_.active = false;
+  frozenAt_ = 0;
+}
+
+void PhysicsScene::deliverWorldCalls() {
+  // As deliverQueuedCalls, with the calls read off the world one at a time.
+  walk_ = WorldWalk{};
+  walk_.active = true;
+  frozenAt_ = 0;
+  pendingCalls_.clear();
+  const std::uint64_t membershipWhenQueued = membershipChanges_;
+  PendingCall call{};
+  for (;;) {
+    if (walk_.active) {
+      if (!nextWorldCall(call)) break;
+    } else if (frozenAt_ < pendingCalls_.size()) {
+      call = pendingCalls_[frozenAt_++];
+    } else {
+      break;
+    }
+    const bool unchanged = membershipChanges_ == membershipWhenQueued;
+    if (!unchanged && (!isMember(call.pair.sensor) || !isMember(call.pair.other))) continue;
+    deliver(call.phase, *call.pair.sensor, *call.pair.other);
   }
-  for (const physics::TriggerEvent& e : events) {
-    if (e.phase == physics::TriggerPhase::Exit) continue;
-    Collider* sensor = colliderOf(e.sensorBody);
-    Collider* other = colliderOf(e.otherBody);
-    if (!sensor || !other || sensor == other) return false;
-    current_.push_back({sensor, other});
-    pendingCalls_.push_back({e.phase == physics::TriggerPhase::Enter ? kEnter : kStay, {sensor, other}});
-  }
-  return true;
+  walk_.active = false;
 }
 
 void PhysicsScene::collectCurrentOverlaps() {
@@ -216,8 +290,11 @@ void PhysicsScene::deliverQueuedCalls() {
   // Every queued pair is of colliders in the scene: live bodies belong to added colliders, and
   // remove() takes a collider's pairs out of the last step's list. So only a change during the
   // calls can leave a pair with a collider that went away.
+  // Walked by index with each call copied: a sensor made during the calls makes room in the
+  // list, which may move it.
   const std::uint64_t membershipWhenQueued = membershipChanges_;
-  for (const PendingCall& call : pendingCalls_) {
+  for (std::size_t i = 0; i < pendingCalls_.size(); ++i) {
+    const PendingCall call = pendingCalls_[i];
     const bool unchanged = membershipChanges_ == membershipWhenQueued;
     if (!unchanged && (!isMember(call.pair.sensor) || !isMember(call.pair.other))) continue;
     deliver(call.phase, *call.pair.sensor, *call.pair.other);

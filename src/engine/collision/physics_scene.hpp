@@ -59,9 +59,13 @@ class PhysicsScene {
   static bool contains(const std::vector<Overlap>& sorted, const Overlap& pair);
   void collectCurrentOverlaps();
   void queueCalls();
-  bool queueCallsFromWorldPhases();
   void sortOverlapsIfStale();
   void deliverQueuedCalls();
+  void deliverWorldCalls();
+  bool nextWorldCall(PendingCall& call);
+  void freezeWorldWalk();
+  void materializeOverlaps(const std::vector<std::uint64_t>& keys);
+  void settleWorldWalk();
   bool isMember(const Collider* collider);
   void reserveForSensors();
   void deliver(int phase, Collider& sensor, Collider& other);
@@ -86,7 +90,19 @@ class PhysicsScene {
   std::vector<Overlap> current_, sortedCurrent_;
   std::vector<PendingCall> pendingCalls_;
   // While no body came or went and no collider joined or left, a body's pairs are its
-  // collider's pairs: the world's own phases are the calls, and nothing needs sorting.
+  // collider's pairs: the world's own phases are the calls, and nothing needs sorting. The
+  // calls are then read straight off the world's sets as they are delivered, and `overlaps_`
+  // is written out only when someone needs it (a collider leaves, a body is made or undone).
+  // Such a change during the calls first copies out the calls still to come, as they stand.
+  struct WorldWalk {
+    bool active = false;
+    bool exitsDone = false;
+    std::size_t change = 0;  // next of the world's changes()
+    std::size_t pair = 0;    // next of the world's overlaps()
+  };
+  WorldWalk walk_;
+  std::size_t frozenAt_ = 0;    // next of pendingCalls_ once a walk was copied out
+  bool overlapsLag_ = false;    // overlaps_ is the world's overlaps() not yet written out
   bool bodiesChanged_ = true;
   std::uint64_t membershipAtLastStep_ = ~std::uint64_t{0};
   bool sortedOverlapsStale_ = false;  // sortedOverlaps_ lags overlaps_ until someone needs it

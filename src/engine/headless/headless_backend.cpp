@@ -39,6 +39,7 @@ void HeadlessBackend::pollEvents(std::vector<InputEvent>& out) {
 void HeadlessBackend::present(const DrawList& frame) {
   ++presented_;
   last_.camera = frame.camera;
+  last_.sceneJustArrived = frame.sceneJustArrived;
   last_.sprites.clear();
   for (const SpriteDraw& s : frame.sprites)
     last_.sprites.push_back({std::string(s.picture), s.rect, s.rotationDegrees, s.flipX, s.tint, s.sortingLayer, s.order});

@@ -35,6 +35,7 @@ struct RecordedFrame {
   CameraView camera;
   std::vector<RecordedSprite> sprites;
   std::vector<RecordedUi> ui;
+  bool sceneJustArrived = false;
   const RecordedUi* findText(const std::string& text) const;
   const RecordedSprite* findSprite(const std::string& picture) const;
 };

@@ -38,6 +38,7 @@ void Game::switchTo(std::unique_ptr<Scene> scene) {
     active_->shutdown();
   }
   active_ = std::move(scene);
+  ++switches_;
   active_->scheduler().setClock(time(), frame_);
   active_->tweens().setFrame(frame_);
   active_->goLive();
@@ -125,8 +126,9 @@ void Game::runFrame(float dt) {
     scene->runTweens(deltaTime_);
     scene->runEndOfFrame();
   }
+  const std::uint64_t switchesBefore = switches_;
   scenes_.endOfFrame();
-  draw();
+  draw(switches_ != switchesBefore);
 }
 
 void Game::runFixedSteps(int count) {
@@ -147,8 +149,9 @@ void Game::advance(float seconds, float frameDt) {
   }
 }
 
-void Game::draw() {
+void Game::draw(bool sceneJustArrived) {
   drawList_.clear();
+  drawList_.sceneJustArrived = sceneJustArrived;
   if (active_) active_->collectDraw(drawList_);
   backend_->present(drawList_);
 }

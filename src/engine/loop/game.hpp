@@ -77,7 +77,7 @@ class Game {
  private:
   void readInput();
   void runOneFixedStep(Scene& scene);
-  void draw();
+  void draw(bool sceneJustArrived);
   void deliverLifecycle(const InputEvent& event);
   void runPosted();
 
@@ -90,6 +90,7 @@ class Game {
   SceneManager scenes_;
   FrameClock clock_;
   std::unique_ptr<Scene> active_;
+  std::uint64_t switches_ = 0;  // scenes switched to so far
   DrawList drawList_;
   std::vector<InputEvent> events_;
   float deltaTime_ = 0;

@@ -10,6 +10,7 @@
 #include "engine/physics/body_motion.hpp"
 #include "engine/physics/contact_blocker.hpp"
 #include "engine/physics/fixture_tag.hpp"
+#include "engine/physics/neighbourhood.hpp"
 #include "engine/physics/point_query.hpp"
 #include "engine/physics/ray_query.hpp"
 #include "engine/physics/sensor_query.hpp"
@@ -25,6 +26,8 @@ constexpr int kPositionIterations = 3;
 // tiles, a neighbour or two and a building, so a new overlap rarely has to grow a set mid-step.
 constexpr std::size_t kPairsPerSensor = 8;
 constexpr std::size_t kSpareOverlaps = 32;
+// Room in a walker's list of nearby bodies: tiles under and around it, a fence post, a building.
+constexpr std::size_t kNearbyBodies = 64;
 
 float toRadians(float degrees) { return degrees * std::numbers::pi_v<float> / 180.0f; }
 
@@ -57,6 +60,12 @@ struct PhysicsWorld::Impl {
   std::vector<BodyId> sensorBodyIds;    // bodies with a sensor shape, in creation order
   std::size_t sensorShapes = 0;
   std::vector<b2Fixture*> pointScratch;  // reused by overlapPointAll
+  // Sensors that moved are tested against the bodies near them rather than through the broad
+  // phase every step; index = body id.
+  std::vector<Neighbourhood> neighbourhoods;
+  std::vector<BodyId> walking, walkingNow;  // sensor bodies that moved at the last pass, this pass
+  std::vector<b2Body*> nearScratch;
+  std::uint64_t pass = 0;
   // Box2D's own step only matters for contacts, and contacts need a dynamic body; without one
   // it has nothing to solve, and only the broad phase's list of moved shapes needs emptying.
   std::size_t dynamicBodies = 0;
@@ -117,6 +126,9 @@ struct PhysicsWorld::Impl {
   void countSensorShape(BodyId id, BodyRecord& record) {
     if (record.sensorShapes == 0) {
       sensorBodyIds.insert(std::upper_bound(sensorBodyIds.begin(), sensorBodyIds.end(), id), id);
+      neighbourhoods[id].reserve(kNearbyBodies);
+      reserveAtLeast(walking, sensorBodyIds.size());
+      reserveAtLeast(walkingNow, sensorBodyIds.size());
     }
     ++record.sensorShapes;
     ++sensorShapes;
@@ -124,18 +136,55 @@ struct PhysicsWorld::Impl {
   }
 
   void collectSensorOverlaps() {
+    ++pass;
+    keepNeighbourhoods();
+    walkingNow.clear();
     SensorQuery query(triggers, motion);
     for (BodyId id : sensorBodyIds) {
       const BodyRecord& record = bodies[id - 1];
       b2Body* body = record.body;
       if (body == nullptr || !body->IsEnabled() || record.sensorShapes == 0) continue;
-      if (motion.still(id)) {
-        collectForStillSensor(query, *body, id);
-        continue;
-      }
-      for (b2Fixture* fixture = body->GetFixtureList(); fixture; fixture = fixture->GetNext()) {
-        if (seeksOverlaps(*fixture)) query.run(world, *fixture, id);
-      }
+      if (motion.still(id)) collectForStillSensor(query, *body, id);
+      else collectForMovedSensor(query, *body, id);
+      triggers.closeSensor();
+    }
+    walking.swap(walkingNow);
+  }
+
+  // The lists of the sensors that moved at the last pass take in every body that moved since;
+  // a list not kept up this way is gathered afresh when its sensor moves again.
+  void keepNeighbourhoods() {
+    for (BodyId sensor : walking) {
+      Neighbourhood& near = neighbourhoods[sensor];
+      for (b2Body* moved : movedBodies) near.take(*moved, static_cast<BodyId>(moved->GetUserData().pointer));
+      near.keep(pass);
+    }
+  }
+
+  // A sensor that moved can overlap anything it reaches now. The bodies near it are every
+  // candidate (their shapes' bounds meet the sensor's, the same coarse filter the broad phase
+  // applies); the exact test decides.
+  void collectForMovedSensor(SensorQuery& query, b2Body& body, BodyId id) {
+    b2AABB bounds;
+    bool first = true;
+    for (b2Fixture* fixture = body.GetFixtureList(); fixture; fixture = fixture->GetNext()) {
+      if (!seeksOverlaps(*fixture)) continue;
+      b2AABB box;
+      fixture->GetShape()->ComputeAABB(&box, body.GetTransform(), 0);
+      if (first) bounds = box;
+      else bounds.Combine(box);
+      first = false;
+    }
+    Neighbourhood& near = neighbourhoods[id];
+    if (!near.covers(bounds, pass)) near.gather(world, bounds, id, pass);
+    walkingNow.push_back(id);
+    nearScratch.clear();
+    for (BodyId other : near.bodies()) {
+      b2Body* nearBody = bodies[other - 1].body;
+      if (nearBody != nullptr && nearBody->IsEnabled()) nearScratch.push_back(nearBody);
+    }
+    for (b2Fixture* fixture = body.GetFixtureList(); fixture; fixture = fixture->GetNext()) {
+      if (seeksOverlaps(*fixture)) query.runAgainst(*fixture, id, nearScratch);
     }
   }
 
@@ -171,6 +220,8 @@ BodyId PhysicsWorld::createBody(void* user, Vec2 position, float angleDegrees, b
   reserveAtLeast(impl_->touched, impl_->bodies.size());
   reserveAtLeast(impl_->settledLastPass, impl_->bodies.size());
   impl_->touchedFlags.resize(impl_->bodies.size() + 1, 0);
+  impl_->neighbourhoods.resize(impl_->bodies.size() + 1);
+  impl_->nearScratch.reserve(kNearbyBodies);
   impl_->touch(id);
   return id;
 }
@@ -241,8 +292,10 @@ void PhysicsWorld::step(float dt) {
     if (impl_->dynamicBodies > 0) {
       impl_->world.Step(dt, kVelocityIterations, kPositionIterations);
     } else if (impl_->placementsChanged) {
-      // No time passes: the broad phase takes in what moved, and nothing is solved.
-      impl_->world.Step(0.0f, kVelocityIterations, kPositionIterations);
+      // Without a dynamic body there is no contact to solve or update: only the broad phase's
+      // list of moved shapes needs taking in, which is all a step of no time would do (without
+      // reading the clock for its profile on every call).
+      const_cast<b2ContactManager&>(impl_->world.GetContactManager()).FindNewContacts();
     }
     impl_->placementsChanged = false;
   }
@@ -252,7 +305,15 @@ void PhysicsWorld::step(float dt) {
   impl_->triggers.finishStep([this](BodyId id) { return impl_->userOf(id); });
 }
 
-const std::vector<TriggerEvent>& PhysicsWorld::events() const { return impl_->triggers.events(); }
+const std::vector<TriggerEvent>& PhysicsWorld::events() const {
+  return impl_->triggers.events([this](BodyId id) { return impl_->userOf(id); });
+}
+
+const std::vector<TriggerEvent>& PhysicsWorld::changes() const { return impl_->triggers.changes(); }
+
+const std::vector<OverlapKey>& PhysicsWorld::overlaps() const { return impl_->triggers.pairs(); }
+
+const std::vector<OverlapKey>& PhysicsWorld::lastOverlaps() const { return impl_->triggers.lastPairs(); }
 
 std::optional<RayHit> PhysicsWorld::raycast(Vec2 origin, Vec2 direction, float length,
                                             LayerMask layers) const {

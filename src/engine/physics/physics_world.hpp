@@ -54,6 +54,12 @@ struct TriggerEvent {
   void* otherUser = nullptr;
 };
 
+// One overlap going on, packed with the sensor body in the high half and the other body in the
+// low half, so that sorted keys are in the order of the events.
+using OverlapKey = std::uint64_t;
+inline BodyId sensorBodyOf(OverlapKey key) { return static_cast<BodyId>(key >> 32); }
+inline BodyId otherBodyOf(OverlapKey key) { return static_cast<BodyId>(key & 0xFFFFFFFFu); }
+
 class PhysicsWorld {
  public:
   PhysicsWorld();
@@ -77,6 +83,12 @@ class PhysicsWorld {
   // Stay for every overlap still going on, Exit for overlaps that ended.
   void step(float dt);
   const std::vector<TriggerEvent>& events() const;
+  // The same step in parts, for callers that walk hundreds of resting pairs: the Enter and
+  // Exit events alone (in the order of events()), the overlaps going on now (the pairs of the
+  // Enter and Stay events, in the same order) and those of the step before.
+  const std::vector<TriggerEvent>& changes() const;
+  const std::vector<OverlapKey>& overlaps() const;
+  const std::vector<OverlapKey>& lastOverlaps() const;
 
   // First shape along the ray on the given layers (sensors included), or nothing. The direction
   // need not be unit length; a zero direction or length finds nothing. A ray that starts inside

@@ -6,11 +6,24 @@ namespace engine::physics {
 
 void TriggerTracker::beginStep() {
   current_.clear();
+  changes_.clear();
   events_.clear();
+  eventsBuilt_ = false;
+  previousCursor_ = 0;
+  sensorStart_ = 0;
 }
 
-void TriggerTracker::addOverlap(BodyId sensorBody, BodyId otherBody) {
-  current_.push_back(keyOf(sensorBody, otherBody));
+void TriggerTracker::closeSensor() {
+  const auto from = current_.begin() + static_cast<std::ptrdiff_t>(sensorStart_);
+  // A resting sensor lists its resting partners in order and adds the few that moved after
+  // them, so the run is nearly sorted: an insertion sort leaves it at a pass or two.
+  for (auto it = from; it != current_.end(); ++it) {
+    const PairKey key = *it;
+    auto hole = it;
+    for (; hole != from && *(hole - 1) > key; --hole) *hole = *(hole - 1);
+    *hole = key;
+  }
+  sensorStart_ = current_.size();
 }
 
 bool TriggerTracker::overlappedBefore(BodyId sensorBody, BodyId otherBody) const {
@@ -22,6 +35,7 @@ void TriggerTracker::reserve(std::size_t pairs) {
   reserveAtLeast(current_, pairs);
   // Each pair yields one event, plus the Exits of pairs that just ended.
   reserveAtLeast(events_, 2 * pairs);
+  reserveAtLeast(changes_, 2 * pairs);
 }
 
 }  // namespace engine::physics

@@ -14,65 +14,106 @@ namespace engine::physics {
 class TriggerTracker {
  public:
   void beginStep();
-  void addOverlap(BodyId sensorBody, BodyId otherBody);
+  void addOverlap(BodyId sensorBody, BodyId otherBody) { current_.push_back(keyOf(sensorBody, otherBody)); }
   // Whether the previous step reported this pair as overlapping (Enter or Stay).
   bool overlappedBefore(BodyId sensorBody, BodyId otherBody) const;
   // Calls `visit(BodyId other)` for every body the sensor body overlapped at the previous step.
+  // Sensors are visited in increasing order within a step, so one cursor walks the set once.
   template <class Visit>
-  void forEachPreviousPartner(BodyId sensorBody, Visit visit) const;
+  void forEachPreviousPartner(BodyId sensorBody, Visit visit);
+  // The overlaps of one sensor body are all added; they are put in order among themselves, so
+  // that the step's set comes out sorted when sensors are closed in increasing order.
+  void closeSensor();
   // Room for this many overlaps in each set, so a new overlap does not grow them mid-step.
   void reserve(std::size_t pairs);
 
   // `userOf(BodyId) -> void*` gives the user pointer of a body, destroyed ones included.
+  // Compares this step's set with the last one and lists what began and what ended.
   template <class UserOf>
   void finishStep(UserOf userOf);
 
-  const std::vector<TriggerEvent>& events() const { return events_; }
+  using PairKey = OverlapKey;  // sensor body in the high half: sorting orders by sensor first
+  static BodyId sensorOf(PairKey key) { return sensorBodyOf(key); }
+  static BodyId otherOf(PairKey key) { return otherBodyOf(key); }
+  // After finishStep: every overlap going on now, and those of the step before, both sorted.
+  const std::vector<PairKey>& pairs() const { return previous_; }
+  const std::vector<PairKey>& lastPairs() const { return current_; }
+  // After finishStep: the Enter and Exit events only, in the order of the full list.
+  const std::vector<TriggerEvent>& changes() const { return changes_; }
+  // The full list, Stay included, built from the two sets when someone asks for it: most
+  // steps of a farm are hundreds of pairs going on and a handful that change.
+  template <class UserOf>
+  const std::vector<TriggerEvent>& events(UserOf userOf);
 
  private:
-  using PairKey = std::uint64_t;  // sensor body in the high half: sorting orders by sensor first
   static PairKey keyOf(BodyId sensorBody, BodyId otherBody) {
     return (static_cast<PairKey>(sensorBody) << 32) | otherBody;
   }
-  template <class UserOf>
-  void report(TriggerPhase phase, PairKey key, UserOf& userOf);
+  template <class Report>
+  void mergeSets(Report report) const;
 
   std::vector<PairKey> previous_, current_;
-  std::vector<TriggerEvent> events_;
+  std::vector<TriggerEvent> changes_, events_;
+  bool eventsBuilt_ = false;
+  std::size_t previousCursor_ = 0;  // first pair of previous_ not yet walked this step
+  std::size_t sensorStart_ = 0;     // first pair of current_ added since the last close
 };
 
 template <class Visit>
-void TriggerTracker::forEachPreviousPartner(BodyId sensorBody, Visit visit) const {
-  auto pair = std::lower_bound(previous_.begin(), previous_.end(), keyOf(sensorBody, 0));
-  for (; pair != previous_.end() && static_cast<BodyId>(*pair >> 32) == sensorBody; ++pair)
-    visit(static_cast<BodyId>(*pair & 0xFFFFFFFFu));
+void TriggerTracker::forEachPreviousPartner(BodyId sensorBody, Visit visit) {
+  const PairKey first = keyOf(sensorBody, 0);
+  std::size_t at = previousCursor_;
+  if (at > 0 && at <= previous_.size() && previous_[at - 1] >= first) at = 0;  // out of order: start over
+  while (at < previous_.size() && previous_[at] < first) ++at;
+  for (; at < previous_.size() && static_cast<BodyId>(previous_[at] >> 32) == sensorBody; ++at)
+    visit(static_cast<BodyId>(previous_[at] & 0xFFFFFFFFu));
+  previousCursor_ = at;
+}
+
+template <class Report>
+void TriggerTracker::mergeSets(Report report) const {
+  // current_ holds the step before and previous_ this step's set once finishStep has swapped.
+  auto before = current_.begin();
+  auto now = previous_.begin();
+  while (before != current_.end() || now != previous_.end()) {
+    if (now == previous_.end() || (before != current_.end() && *before < *now)) {
+      report(TriggerPhase::Exit, *before++);
+    } else if (before == current_.end() || *now < *before) {
+      report(TriggerPhase::Enter, *now++);
+    } else {
+      report(TriggerPhase::Stay, *now++);
+      ++before;
+    }
+  }
 }
 
 template <class UserOf>
 void TriggerTracker::finishStep(UserOf userOf) {
-  std::sort(current_.begin(), current_.end());
+  closeSensor();
+  // Closed sensor by sensor in increasing order the set is sorted already; anything else is put
+  // in order here.
+  if (!std::is_sorted(current_.begin(), current_.end())) std::sort(current_.begin(), current_.end());
   current_.erase(std::unique(current_.begin(), current_.end()), current_.end());
-  auto before = previous_.begin();
-  auto now = current_.begin();
-  while (before != previous_.end() || now != current_.end()) {
-    if (now == current_.end() || (before != previous_.end() && *before < *now)) {
-      report(TriggerPhase::Exit, *before++, userOf);
-    } else if (before == previous_.end() || *now < *before) {
-      report(TriggerPhase::Enter, *now++, userOf);
-    } else {
-      report(TriggerPhase::Stay, *now++, userOf);
-      ++before;
-    }
-  }
   previous_.swap(current_);
+  changes_.clear();
+  events_.clear();
+  eventsBuilt_ = false;
+  mergeSets([&](TriggerPhase phase, PairKey key) {
+    if (phase == TriggerPhase::Stay) return;
+    changes_.push_back(TriggerEvent{phase, sensorOf(key), otherOf(key), userOf(sensorOf(key)), userOf(otherOf(key))});
+  });
 }
 
 template <class UserOf>
-void TriggerTracker::report(TriggerPhase phase, PairKey key, UserOf& userOf) {
-  const auto sensorBody = static_cast<BodyId>(key >> 32);
-  const auto otherBody = static_cast<BodyId>(key & 0xFFFFFFFFu);
-  events_.push_back(
-      TriggerEvent{phase, sensorBody, otherBody, userOf(sensorBody), userOf(otherBody)});
+const std::vector<TriggerEvent>& TriggerTracker::events(UserOf userOf) {
+  if (!eventsBuilt_) {
+    events_.clear();
+    mergeSets([&](TriggerPhase phase, PairKey key) {
+      events_.push_back(TriggerEvent{phase, sensorOf(key), otherOf(key), userOf(sensorOf(key)), userOf(otherOf(key))});
+    });
+    eventsBuilt_ = true;
+  }
+  return events_;
 }
 
 }  // namespace engine::physics

@@ -195,6 +195,9 @@ void SdlBackend::pollEvents(std::vector<InputEvent>& out) {
 }
 
 void SdlBackend::present(const DrawList& frame) {
+  // A scene that only just arrived is not shown before it has started: the farm would flash
+  // up unrestored, and drawing it costs a whole frame of rasterising at start-up.
+  if (frame.sceneJustArrived) return;
   refreshSizes();
   ensureFrameTarget();
   if (frameTarget_ != nullptr) SDL_SetRenderTarget(renderer_, frameTarget_);

@@ -1,5 +1,5 @@
 // The real game binary on the offscreen video driver, played by input scripts: a first launch
-// goes title screen → tutorial page → farm → greeting → quit, and a second launch on the same
+// goes title screen → tutorial (skipped) → farm → greeting → quit, and a second launch on the same
 // data folder goes straight to the farm and brings the saved farm back.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -57,9 +57,9 @@ std::int64_t savedMoment(const fs::path& data) {
 constexpr const char* kFirstLaunch = R"(# title screen, start button after one second
 wait 1.2
 tap 640 360
-# the tutorial page: "농장으로 가기"
+# the tutorial, left by its skip control: "건너뛰기"
 wait 1.0
-tap 640 510
+tapname skipButton
 # the farm opens out of black and greets the new player: "확인"
 wait 2.0
 tap 640 510

@@ -26,7 +26,7 @@ namespace fs = std::filesystem;
 constexpr const char* kScript = R"(wait 1.2
 tapname startButton
 wait 1.2
-tapname farmButton
+tapname skipButton
 wait 3
 tapname confirm
 wait 0.4

@@ -1,0 +1,55 @@
+#include "engine/physics/neighbourhood.hpp"
+
+#include <algorithm>
+
+#include "engine/physics/fixture_tag.hpp"
+
+namespace engine::physics {
+namespace {
+
+// How far the box reaches past the sensor's own bounds. Wider boxes last longer but list more
+// bodies to test each step; a few tenths is a couple of dozen steps of walking.
+constexpr float kReachMargin = 0.3f;
+
+class Gatherer final : public b2QueryCallback {
+ public:
+  explicit Gatherer(std::vector<BodyId>& out, BodyId self) : out_(out), self_(self) {}
+  bool ReportFixture(b2Fixture* fixture) override {
+    const BodyId id = bodyIdOf(*fixture);
+    if (id != self_ && std::find(out_.begin(), out_.end(), id) == out_.end()) out_.push_back(id);
+    return true;
+  }
+
+ private:
+  std::vector<BodyId>& out_;
+  BodyId self_;
+};
+
+}  // namespace
+
+void Neighbourhood::gather(const b2World& world, const b2AABB& bounds, BodyId self, std::uint64_t pass) {
+  const b2Vec2 margin(kReachMargin, kReachMargin);
+  reach_.lowerBound = bounds.lowerBound - margin;
+  reach_.upperBound = bounds.upperBound + margin;
+  self_ = self;
+  bodies_.clear();
+  Gatherer gatherer(bodies_, self);
+  world.QueryAABB(&gatherer, reach_);
+  keptAt_ = pass;
+}
+
+void Neighbourhood::take(const b2Body& body, BodyId id) {
+  if (id == self_) return;
+  for (const b2Fixture* fixture = body.GetFixtureList(); fixture; fixture = fixture->GetNext()) {
+    if (b2TestOverlap(reach_, fixture->GetAABB(0))) {
+      add(id);
+      return;
+    }
+  }
+}
+
+void Neighbourhood::add(BodyId id) {
+  if (std::find(bodies_.begin(), bodies_.end(), id) == bodies_.end()) bodies_.push_back(id);
+}
+
+}  // namespace engine::physics

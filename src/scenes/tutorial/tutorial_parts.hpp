@@ -1,0 +1,37 @@
+#pragma once
+// The tutorial scene's own build steps, run after the farm's builders (tutorial_scene.cpp).
+#include <string_view>
+
+namespace engine {
+class GameObject;
+class Scene;
+}  // namespace engine
+
+namespace game {
+
+struct TutorialScene;
+
+// The first object of that name in tree order, hidden or not; null when there is none.
+engine::GameObject* findNamed(engine::Scene& scene, std::string_view name);
+engine::GameObject* findNamedIn(engine::GameObject& root, std::string_view name);
+
+// The field: fixed camera, nothing that pans or saves, the objects the steps point at.
+void layOutTutorialField(TutorialScene& tutorial);
+// The tutorial's bag: seeds, a decoration and an egg in the quick bar, some produce behind.
+void fillTutorialBag(TutorialScene& tutorial);
+// The controls the steps press, moved under their spots and handed to the touch target.
+void placeGuidedControls(TutorialScene& tutorial);
+// The lock over the user interface and the spotlight above it.
+void buildSpotlight(TutorialScene& tutorial);
+// The four page groups, the skip control and the black mask of the tutorial's end.
+void buildGuidePages(TutorialScene& tutorial);
+
+// Where a field point shows on the canvas under the tutorial's camera.
+struct CanvasPoint {
+  float x, y;
+};
+CanvasPoint canvasOfField(float x, float y);
+// Moves a widget so the centre of its rectangle shows at the field point.
+void moveWidgetOver(engine::GameObject& widget, float fieldX, float fieldY);
+
+}  // namespace game
