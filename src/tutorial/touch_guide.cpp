@@ -267,6 +267,7 @@ engine::Sequence TouchGuide::runSequence(int n) {
   const auto tapped = [this] { return isClick; };
   for (std::size_t i = 0; i < steps.size(); ++i) {
     const GuideStep& step = steps[i];
+    step_ = static_cast<int>(i);
     // The first step of the first sequence keeps the flag the enabling cleared; every other
     // step forgets taps made during the pause before it.
     if (n != 0 || i != 0) isClick = false;
@@ -296,6 +297,7 @@ void TouchGuide::endSequence(int n) {
   if (n == 1) setShown(house, false);
   if (n == 2) setShown(mask, true);
   running_ = -1;
+  step_ = -1;
   guideOn(guideArray[static_cast<std::size_t>(n)]);
 }
 

@@ -79,6 +79,8 @@ class TouchGuide : public engine::Component {
   bool waitingForTap() const { return waiting_; }
   // The sequence running (0 to 3), or -1 between sequences.
   int runningSequence() const { return running_; }
+  // The step of the running sequence (0 on), -1 between sequences.
+  int runningStep() const { return step_; }
   // Whether a field point lies on the touch target: inside the spotlight's hole around it.
   bool covers(engine::Vec2 fieldPoint) const;
 
@@ -102,6 +104,7 @@ class TouchGuide : public engine::Component {
   bool started_ = false;
   bool waiting_ = false;
   int running_ = -1;
+  int step_ = -1;
   engine::Vec2 catchSize_{2.5f, 2.5f};
 };
 

@@ -83,6 +83,26 @@ void TutorialFixture::pageThrough(int group) {
   }
 }
 
+void TutorialFixture::playUntil(int sequence, int step) {
+  for (int frames = 0; frames < 60 * 120; ++frames) {
+    game::TouchGuide& target = guide();
+    const int running = target.runningSequence();
+    if (running == sequence && target.runningStep() == step && target.waitingForTap()) return;
+    if (running < 0) {
+      for (int g = 3; g >= 0; --g) {
+        if (tutorial().groups[static_cast<std::size_t>(g)]->activeSelf()) {
+          pageThrough(g);
+          break;
+        }
+      }
+    } else if (target.waitingForTap()) {
+      tapSpot();
+    }
+    frame();
+  }
+  FAIL() << "never reached sequence " << sequence << " step " << step;
+}
+
 engine::GameObject* TutorialFixture::named(std::string_view name) {
   for (engine::GameObject* root : game().activeScene()->roots())
     if (engine::GameObject* found = findIn(*root, name)) return found;

@@ -30,6 +30,9 @@ class TutorialFixture : public startuptest::StartupFixture {
   void pressPageButton(int group);
   // Pages through group `group` to its last page and presses its button.
   void pageThrough(int group);
+  // Plays the tutorial from where it stands until step `step` (0 on) of sequence `sequence`
+  // (0 to 3) waits for its tap.
+  void playUntil(int sequence, int step);
   // Every widget or field object of that name, first in tree order; null if none.
   engine::GameObject* named(std::string_view name);
 };

@@ -24,6 +24,7 @@
 #include "touch/ray_camera.hpp"
 #include "tutorial/guide_steps.hpp"
 #include "tutorial/touch_guide.hpp"
+#include "tutorial/tutorial_collect_main_image.hpp"
 
 namespace game {
 namespace {
@@ -34,6 +35,7 @@ constexpr int kLockOrder = 30;
 constexpr int kSpotlightOrder = 31;
 constexpr engine::Color kSpotlightShade{0, 0, 0, 0.62f};
 constexpr float kMillNudge = 180;  // canvas units
+constexpr float kNewKindPageScale = 0.7f;
 constexpr float kCanvasPerFieldUnit = engine::kCanvasHeight / (2 * kTutorialCameraSize);
 
 struct Stack {
@@ -191,12 +193,23 @@ void placeHousePage(TutorialScene& tutorial, TouchGuide& guide) {
 
 void placeBookButtons(TutorialScene& tutorial, TouchGuide& guide) {
   engine::Scene& scene = *tutorial.farm->scene;
-  if (engine::GameObject* page = findNamed(scene, "newDuckPage")) {
-    engine::GameObject* toBook = findNamedIn(*page, "collectiongo");
-    // The new kind's page sends the player on to the book; its plain confirm stays out of it.
-    if (engine::GameObject* ok = findNamedIn(*page, "ok")) ok->setActive(false);
+  engine::GameObject* page = findNamed(scene, "newDuckPage");
+  engine::GameObject* window = page != nullptr ? findNamedIn(*page, "window") : nullptr;
+  if (window != nullptr) {
+    engine::GameObject* toBook = findNamedIn(*window, "collectiongo");
+    // The new kind's page sends the player on to the book: its book button takes the plain
+    // confirm's place at the bottom, and the page, a little smaller, stands so that button
+    // shows under its step's spot (the page itself pops in at full size of its frame).
+    engine::GameObject* ok = findNamedIn(*window, "ok");
+    engine::GameObject& frame = engine::createWidget(*page, "tutorialFrame", {0, 0});
+    frame.setLocalScale({kNewKindPageScale, kNewKindPageScale, 1});
+    window->setParent(&frame);
+    if (toBook != nullptr && ok != nullptr) {
+      toBook->setLocalPosition(ok->localPosition());
+      ok->setActive(false);
+    }
     if (toBook != nullptr) {
-      moveSoOver(*toBook, *toBook, tutorial::kEggSteps[3]);
+      moveSoOver(frame, *toBook, tutorial::kEggSteps[3]);
       auto* go = toBook->getComponent<collectiongo>();
       auto* button = toBook->getComponent<engine::Button>();
       if (go != nullptr && button != nullptr) {
@@ -205,6 +218,14 @@ void placeBookButtons(TutorialScene& tutorial, TouchGuide& guide) {
       }
       guided(guide, toBook);
     }
+  }
+  // The book opens on the kind just hatched; its big picture stays fully shown whatever the
+  // book's fades make of it.
+  if (engine::GameObject* book = findNamed(scene, "collectionX")) {
+    engine::GameObject* bookWindow = book->parent();
+    engine::GameObject* main = bookWindow != nullptr ? findNamedIn(*bookWindow, "main") : nullptr;
+    auto* picture = main != nullptr ? main->getComponent<engine::Image>() : nullptr;
+    if (picture != nullptr) main->addComponent<TutorialCollectMainImage>().main = picture;
   }
   if (engine::GameObject* close = findNamed(scene, "collectionX")) {
     moveSoOver(*close, *close, tutorial::kEggSteps[4]);
