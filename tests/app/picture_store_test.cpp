@@ -28,6 +28,7 @@ struct Start {
   std::vector<Uint8> pixels;  // the whole screen after drawing the picture
   int rasterised = 0;         // parts drawn from the SVG
   int hits = 0;               // parts read from the store
+  int readAhead = 0;          // of those, parts read before they were asked for
   int writes = 0;             // parts written to the store
   bool drawn = false;
 };
@@ -80,7 +81,8 @@ class PictureStore : public testing::Test {
       }
       SDL_RenderPresent(renderer);
       result.rasterised = pictures.partsRasterised();
-      result.hits = pictures.store().hits();
+      result.hits = pictures.partsFromStore();
+      result.readAhead = pictures.partsReadAhead();
       result.writes = pictures.store().writes();
     }
     SDL_DestroyRenderer(renderer);
@@ -107,6 +109,7 @@ TEST_F(PictureStore, ALaterStartReadsWhatTheFirstDrewAndShowsTheSamePixels) {
   ASSERT_TRUE(second.drawn);
   EXPECT_EQ(second.rasterised, 0) << "every part came from the store";
   EXPECT_EQ(second.hits, first.rasterised);
+  EXPECT_EQ(second.readAhead, first.rasterised) << "the first start's parts were read ahead";
   EXPECT_EQ(second.writes, 0);
   EXPECT_TRUE(second.pixels == fresh.pixels) << "the screen differs";
 }
@@ -218,6 +221,48 @@ TEST_F(PictureStore, AFolderThatCannotBeWrittenOnlyCostsTheSpeedUp) {
   }
   std::error_code error;
   EXPECT_TRUE(fs::is_regular_file(data.file("cache"), error)) << "the file in the way is left alone";
+}
+
+TEST_F(PictureStore, ADamagedOrStaleListOfFirstPartsOnlyCostsTheReadingAhead) {
+  struct Case {
+    const char* what;
+    std::function<void(const std::string& list)> spoil;
+  };
+  const auto write = [](const std::string& list, const std::string& text) {
+    std::ofstream(list, std::ios::trunc | std::ios::binary) << text;
+  };
+  const Case cases[] = {
+      {"missing", [](const std::string& list) { fs::remove(list); }},
+      {"empty", [&](const std::string& list) { write(list, ""); }},
+      {"not a list", [&](const std::string& list) { write(list, std::string(300, '\x7f')); }},
+      {"cut inside its first line", [](const std::string& list) { fs::resize_file(list, fs::file_size(list) - 20); }},
+      {"naming a path out of the art folder",
+       [&](const std::string& list) { write(list, "first parts 1\n../scene\t0000000000000001 160 80 0 0 160 80\n"); }},
+  };
+  const Start fresh = start("");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    fs::remove_all(store());
+    const Start first = start(store());
+    ASSERT_GT(first.writes, 0);
+    c.spoil(store() + "/first.parts");
+    const Start second = start(store());
+    EXPECT_EQ(second.readAhead, 0);
+    EXPECT_EQ(second.hits, first.rasterised) << "the parts themselves are still read when asked for";
+    EXPECT_EQ(second.rasterised, 0);
+    EXPECT_TRUE(second.pixels == fresh.pixels) << "the screen differs";
+    const Start third = start(store());
+    EXPECT_EQ(third.readAhead, first.rasterised) << "the list was written again";
+  }
+
+  // A list written for art that changed since names parts that no longer fit: they are not used.
+  fs::remove_all(store());
+  start(store());
+  writeArt("#0033ff");
+  const Start blue = start(store());
+  EXPECT_EQ(blue.readAhead, 0);
+  EXPECT_EQ(blue.hits, 0);
+  EXPECT_TRUE(blue.pixels == start("").pixels) << "the screen differs";
 }
 
 }  // namespace

@@ -18,6 +18,11 @@ constexpr Uint32 kRasterFormat = SDL_PIXELFORMAT_ABGR8888;  // the SVG loader's 
 constexpr int kFilterMargin = 2;
 // A part smaller than this is not split further: every part parses the whole file again.
 constexpr int kSmallestPart = 96 * 1024;
+// The frames (of those that rasterise anything) whose parts the next start reads ahead, and for
+// how many such frames parts read ahead wait to be asked for.
+constexpr int kFirstFrames = 3;
+// Parts read ahead and never asked for are let go after this many frames all the same.
+constexpr std::uint64_t kMostFramesReady = 600;
 
 bool isSafeName(std::string_view name) {
   if (name.empty() || name.front() == '/' || name.find('\\') != std::string_view::npos) return false;
@@ -70,9 +75,94 @@ PictureCache::PictureCache(SDL_Renderer* renderer, std::string artDir, int worke
   }
   wanted_.reserve(64);
   jobs_.reserve(64);
+  if (store_.enabled()) {
+    firstFramesLeft_ = kFirstFrames;
+    prefetcher_ = std::thread([this] { prefetch(); });
+  }
 }
 
-PictureCache::~PictureCache() { releaseTextures(); }
+PictureCache::~PictureCache() {
+  takePrefetched();
+  dropReady();
+  // A short run still leaves its list for the next start.
+  if (firstFramesLeft_ > 0) noteFirstParts();
+  releaseTextures();
+}
+
+void PictureCache::prefetch() {
+  readAhead_ = store_.readFirstParts();
+  for (const StoredPart& part : readAhead_) {
+    auto same = std::find_if(prefetched_.begin(), prefetched_.end(),
+                             [&](const Prefetched& p) { return p.name == part.name; });
+    if (same == prefetched_.end()) {
+      if (!isSafeName(part.name)) continue;
+      std::string text = readFile(artDir_ + "/" + part.name + ".svg");
+      if (text.empty()) continue;
+      Prefetched read;
+      read.name = part.name;
+      read.content = RasterStore::hashBytes(text);
+      read.svg = std::make_unique<SvgDocument>(std::move(text));
+      prefetched_.push_back(std::move(read));
+      same = std::prev(prefetched_.end());
+    }
+    // A part of a picture that changed since is left for the picture to rasterise again.
+    if (part.key.content != same->content) continue;
+    if (SDL_Surface* surface = store_.load(part.name, part.key)) same->parts.emplace_back(part.key, surface);
+  }
+}
+
+// The read-ahead thread is done before anything of it is used; from then on its pictures are
+// taken as their names are first asked for.
+void PictureCache::takePrefetched() {
+  if (!prefetcher_.joinable()) return;
+  prefetcher_.join();
+  for (Prefetched& read : prefetched_) {
+    auto [at, made] = pictures_.emplace(read.name, Picture{});
+    if (!made) {
+      for (auto& [key, surface] : read.parts) SDL_FreeSurface(surface);
+      continue;
+    }
+    Picture& picture = at->second;
+    picture.svg = std::move(read.svg);
+    picture.content = read.content;
+    picture.aspect = picture.svg->aspect();
+    picture.ready = std::move(read.parts);
+    holdingReady_ = holdingReady_ || !picture.ready.empty();
+  }
+  prefetched_.clear();
+  rasterisingFramesLeft_ = kFirstFrames;
+  readyUntilFrame_ = frame_ + kMostFramesReady;
+}
+
+void PictureCache::dropReady() {
+  for (auto& [name, picture] : pictures_) {
+    for (auto& [key, surface] : picture.ready) SDL_FreeSurface(surface);
+    picture.ready.clear();
+  }
+  holdingReady_ = false;
+}
+
+void PictureCache::nextFrame() {
+  if (firstFramesLeft_ > 0 && lastRasterisingFrame_ == frame_ && --firstFramesLeft_ == 0) noteFirstParts();
+  if (holdingReady_ && ((lastRasterisingFrame_ == frame_ && --rasterisingFramesLeft_ <= 0) || frame_ >= readyUntilFrame_)) {
+    dropReady();
+  }
+  ++frame_;
+}
+
+// Written when it differs from the list this start read ahead, so an unchanged start writes
+// nothing.
+void PictureCache::noteFirstParts() {
+  const bool same = std::equal(firstParts_.begin(), firstParts_.end(), readAhead_.begin(), readAhead_.end(),
+                               [](const StoredPart& a, const StoredPart& b) {
+                                 return a.name == b.name && a.key.content == b.key.content &&
+                                        a.key.fullWidth == b.key.fullWidth && a.key.fullHeight == b.key.fullHeight &&
+                                        SDL_RectEquals(&a.key.area, &b.key.area);
+                               });
+  if (!same && !firstParts_.empty()) store_.writeFirstParts(firstParts_);
+  firstParts_.clear();
+  firstParts_.shrink_to_fit();
+}
 
 void PictureCache::releaseTextures() {
   for (auto& [name, picture] : pictures_) drop(picture);
@@ -162,8 +252,27 @@ void PictureCache::rasteriseWanted() {
   }
   wanted_.clear();
   if (jobs_.empty()) return;
+  lastRasterisingFrame_ = frame_;
+  for (Job& job : jobs_) {
+    Picture& picture = *job.picture;
+    const RasterKey key{picture.content, picture.rasterWidth, picture.rasterHeight, job.area};
+    if (firstFramesLeft_ > 0 && store_.enabled()) firstParts_.push_back({std::string(job.name), key});
+    for (auto it = picture.ready.begin(); it != picture.ready.end(); ++it) {
+      if (it->first.fullWidth != key.fullWidth || it->first.fullHeight != key.fullHeight ||
+          !SDL_RectEquals(&it->first.area, &key.area)) {
+        continue;
+      }
+      job.surface = it->second;
+      picture.ready.erase(it);
+      partsFromStore_.fetch_add(1);
+      ++partsReadAhead_;
+      break;
+    }
+  }
   std::sort(jobs_.begin(), jobs_.end(), [](const Job& a, const Job& b) { return a.area.w * a.area.h > b.area.w * b.area.h; });
-  workers_.run(jobs_.size(), [this](std::size_t i) { jobs_[i].surface = rasteriseJob(jobs_[i]); });
+  workers_.run(jobs_.size(), [this](std::size_t i) {
+    if (jobs_[i].surface == nullptr) jobs_[i].surface = rasteriseJob(jobs_[i]);
+  });
   for (Job& job : jobs_) upload(job);
 
   jobs_.clear();
@@ -173,7 +282,10 @@ void PictureCache::rasteriseWanted() {
 SDL_Surface* PictureCache::rasteriseJob(const Job& job) {
   const Picture& picture = *job.picture;
   const RasterKey key{picture.content, picture.rasterWidth, picture.rasterHeight, job.area};
-  if (SDL_Surface* stored = store_.load(job.name, key)) return stored;
+  if (SDL_Surface* stored = store_.load(job.name, key)) {
+    partsFromStore_.fetch_add(1);
+    return stored;
+  }
   SDL_Surface* surface = picture.svg->rasterise(job.area, picture.rasterWidth, picture.rasterHeight);
   partsRasterised_.fetch_add(1);
   if (surface != nullptr && surface->format->format != kRasterFormat) {
@@ -187,6 +299,10 @@ SDL_Surface* PictureCache::rasteriseJob(const Job& job) {
 
 PictureCache::Picture& PictureCache::load(std::string_view name) {
   if (auto found = pictures_.find(name); found != pictures_.end()) return found->second;
+  if (prefetcher_.joinable()) {
+    takePrefetched();
+    if (auto found = pictures_.find(name); found != pictures_.end()) return found->second;
+  }
   Picture& picture = pictures_.emplace(std::string(name), Picture{}).first->second;
   if (!isSafeName(name)) {
     picture.missing = true;

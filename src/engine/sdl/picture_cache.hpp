@@ -8,7 +8,9 @@
 // itself is read once. The textures together keep within a budget of bytes: when a new one
 // would pass it, those unused the longest go first (never one the current frame uses), and come
 // back from the file when they are drawn again. Rasterised parts are also kept on disk (see
-// RasterStore), so the next start reads them instead of drawing them again.
+// RasterStore), so the next start reads them instead of drawing them again; what a start drew in
+// its first frames is read ahead by the next one, on a thread, while the game is still getting
+// ready.
 #include <SDL.h>
 
 #include <atomic>
@@ -17,6 +19,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <unordered_map>
 #include <vector>
 
@@ -63,7 +66,7 @@ class PictureCache {
   void releaseTextures();
 
   // A new frame begins: what the last one drew may be evicted from now on.
-  void nextFrame() { ++frame_; }
+  void nextFrame();
   // Bytes of texture held now (four a texel) and the budget they keep within.
   std::size_t textureBytes() const { return textureBytes_; }
   std::size_t budgetBytes() const { return budgetBytes_; }
@@ -76,8 +79,12 @@ class PictureCache {
   int rasterisations() const { return rasterisations_; }
   // Pixels uploaded from SVG so far, rasterised or read from the store.
   std::int64_t pixelsRasterised() const { return pixelsRasterised_; }
-  // Parts drawn from SVG, and parts read back from the store instead.
+  // Parts drawn from SVG, and parts read back from the store instead (ahead of time or when
+  // asked for).
   int partsRasterised() const { return partsRasterised_.load(); }
+  int partsFromStore() const { return partsFromStore_.load(); }
+  // Of those, the parts that had been read ahead by the time they were asked for.
+  int partsReadAhead() const { return partsReadAhead_; }
   const RasterStore& store() const { return store_; }
 
   // The raster width for a picture drawn `needed` pixels wide: the smallest step of
@@ -89,6 +96,8 @@ class PictureCache {
   struct Picture {
     std::unique_ptr<SvgDocument> svg;  // for pictures drawn from SVG
     std::uint64_t content = 0;         // hash of the SVG file, for the store
+    // Parts read from the store ahead of time, waiting to be asked for (see prefetch()).
+    std::vector<std::pair<RasterKey, SDL_Surface*>> ready;
     std::string bitmapPath;            // set instead for a PNG picture
     SDL_Texture* texture = nullptr;
     int rasterWidth = 0, rasterHeight = 0;  // the size the texture was made for
@@ -121,11 +130,24 @@ class PictureCache {
   void keepWithinBudget();
 
   SDL_Surface* rasteriseJob(const Job& job);
+  // What the last start drew first, read on a thread of its own while the game gets ready.
+  struct Prefetched {
+    std::string name;
+    std::uint64_t content = 0;
+    std::unique_ptr<SvgDocument> svg;
+    std::vector<std::pair<RasterKey, SDL_Surface*>> parts;
+  };
+  void prefetch();
+  void takePrefetched();
+  void dropReady();
+  void noteFirstParts();
 
   SDL_Renderer* renderer_;
   std::string artDir_;
   RasterStore store_;
   std::atomic<int> partsRasterised_{0};
+  std::atomic<int> partsFromStore_{0};
+  int partsReadAhead_ = 0;
   WorkerBatch workers_;
   int largestTexture_ = 4096;
   int rasterisations_ = 0;
@@ -138,6 +160,18 @@ class PictureCache {
   std::unordered_map<std::string, Picture, StringHash, std::equal_to<>> pictures_;
   std::vector<std::pair<Picture*, std::string_view>> wanted_;
   std::vector<Job> jobs_;
+  // Reading ahead: the thread, what it read (its own until joined), and until which frame parts
+  // it read are held for.
+  std::thread prefetcher_;
+  std::vector<Prefetched> prefetched_;
+  std::vector<StoredPart> readAhead_;  // the list it read, to tell whether it changed
+  bool holdingReady_ = false;
+  int rasterisingFramesLeft_ = 0;  // frames that rasterise before parts read ahead are let go
+  std::uint64_t readyUntilFrame_ = 0;
+  // The parts the first frames of this start rasterised, for the next start to read ahead.
+  std::vector<StoredPart> firstParts_;
+  int firstFramesLeft_ = 0;
+  std::uint64_t lastRasterisingFrame_ = 0;
 };
 
 }  // namespace engine

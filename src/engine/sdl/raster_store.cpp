@@ -195,9 +195,14 @@ bool RasterStore::save(std::string_view name, const RasterKey& key, const SDL_Su
   std::memcpy(bytes.data(), &header, sizeof header);
   std::memcpy(bytes.data() + sizeof header, name.data(), name.size());
 
-  // A temporary of this process and this write, renamed over the entry once it is whole. It is
+  if (!writeWhole(entryPath(name, key), bytes)) return false;
+  writes_.fetch_add(1);
+  return true;
+}
+
+bool RasterStore::writeWhole(const std::string& path, std::string_view bytes) const {
+  // A temporary of this process and this write, renamed over the file once it is whole. It is
   // not synced: an entry lost or cut short by a crash fails its checks and is drawn again.
-  const std::string path = entryPath(name, key);
   const std::string temporary =
       path + ".tmp" + std::to_string(::getpid()) + "-" + std::to_string(temporaries_.fetch_add(1));
   const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
@@ -208,12 +213,69 @@ bool RasterStore::save(std::string_view name, const RasterKey& key, const SDL_Su
     ok = ok && ::rename(temporary.c_str(), path.c_str()) == 0;
     if (!ok) ::unlink(temporary.c_str());
   }
-  if (!ok) {
-    if (!warned_.exchange(true)) logError("picture parts are not kept on disk: cannot write in " + folder_);
-    return false;
+  if (!ok && !warned_.exchange(true)) logError("picture parts are not kept on disk: cannot write in " + folder_);
+  return ok;
+}
+
+namespace {
+
+constexpr std::string_view kFirstPartsHeader = "first parts 1\n";
+constexpr const char* kFirstPartsFile = "/first.parts";
+constexpr std::size_t kMostFirstParts = 4096;
+
+bool isListableName(std::string_view name) {
+  if (name.empty() || name.size() > 256) return false;
+  for (const char c : name) {
+    if (static_cast<unsigned char>(c) < 0x20) return false;
   }
-  writes_.fetch_add(1);
   return true;
+}
+
+}  // namespace
+
+std::vector<StoredPart> RasterStore::readFirstParts() const {
+  std::vector<StoredPart> parts;
+  if (!enabled()) return parts;
+  std::FILE* file = std::fopen((folder_ + kFirstPartsFile).c_str(), "rb");
+  if (file == nullptr) return parts;
+  char line[512];
+  bool ok = std::fgets(line, sizeof line, file) != nullptr && kFirstPartsHeader == line;
+  while (ok && parts.size() < kMostFirstParts && std::fgets(line, sizeof line, file) != nullptr) {
+    // name TAB content(hex) TAB fullWidth fullHeight x y w h
+    char* tab = std::strchr(line, '\t');
+    if (tab == nullptr) break;
+    StoredPart part;
+    part.name.assign(line, static_cast<std::size_t>(tab - line));
+    unsigned long long content = 0;
+    RasterKey& key = part.key;
+    if (std::sscanf(tab + 1, "%16llx %d %d %d %d %d %d", &content, &key.fullWidth, &key.fullHeight, &key.area.x,
+                    &key.area.y, &key.area.w, &key.area.h) != 7 ||
+        !isListableName(part.name)) {
+      break;  // a damaged list ends where it stops making sense
+    }
+    key.content = content;
+    parts.push_back(std::move(part));
+  }
+  std::fclose(file);
+  return parts;
+}
+
+bool RasterStore::writeFirstParts(const std::vector<StoredPart>& parts) const {
+  if (!enabled()) return false;
+  std::error_code error;
+  std::filesystem::create_directories(folder_, error);
+  std::string text(kFirstPartsHeader);
+  for (const StoredPart& part : parts) {
+    if (!isListableName(part.name)) continue;
+    char numbers[160];
+    const RasterKey& key = part.key;
+    std::snprintf(numbers, sizeof numbers, "\t%016llx %d %d %d %d %d %d\n",
+                  static_cast<unsigned long long>(key.content), key.fullWidth, key.fullHeight, key.area.x, key.area.y,
+                  key.area.w, key.area.h);
+    text += part.name;
+    text += numbers;
+  }
+  return writeWhole(folder_ + kFirstPartsFile, text);
 }
 
 void RasterStore::trim() const {

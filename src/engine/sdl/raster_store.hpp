@@ -18,6 +18,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace engine {
 
@@ -26,6 +27,12 @@ struct RasterKey {
   std::uint64_t content = 0;  // RasterStore::hashBytes of the picture file
   int fullWidth = 0, fullHeight = 0;
   SDL_Rect area{};
+};
+
+// A part named with its picture: an entry of the list of what a start drew first.
+struct StoredPart {
+  std::string name;
+  RasterKey key;
 };
 
 class RasterStore {
@@ -47,6 +54,11 @@ class RasterStore {
   // Stores `surface` (ABGR8888, as rasterised for `key`); false when it could not be written.
   bool save(std::string_view name, const RasterKey& key, const SDL_Surface& surface) const;
 
+  // The parts the early frames of the last start drew, in the order they were drawn, so the next
+  // start can read them before it is asked for them. Empty when there is no readable list.
+  std::vector<StoredPart> readFirstParts() const;
+  bool writeFirstParts(const std::vector<StoredPart>& parts) const;
+
   // The file that holds `name`'s part for `key`.
   std::string entryPath(std::string_view name, const RasterKey& key) const;
 
@@ -58,6 +70,7 @@ class RasterStore {
 
  private:
   void trim() const;
+  bool writeWhole(const std::string& path, std::string_view bytes) const;
 
   std::string folder_;
   std::uint64_t folderBytes_ = kDefaultFolderBytes;
