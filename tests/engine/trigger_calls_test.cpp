@@ -125,6 +125,14 @@ TEST_F(TriggerCallsTest, WhatTheCallsBuildLeavesTheRestOfTheStepsCallsAsTheyWere
       {"a new sensor is made on a step that takes in a rebuilt body",
        [this] { sensorAt("e", {3.45f, 0.9f}, 0.45f); }, resting,
        {"a:stay:p1", "b:stay:p2", "c:stay:p3", "d:stay:p4", "e:enter:p2"}, true},
+      {"a silent sensor over a silent post gets a listener",
+       [this] { scene().find("s")->addComponent<CallLog>().out = &notes(); },
+       {"a:stay:p1", "b:stay:p2", "c:stay:p3", "d:stay:p4", "s:stay:ps"},
+       {"a:stay:p1", "b:stay:p2", "c:stay:p3", "d:stay:p4", "s:stay:ps"}},
+      {"the silent post under a silent sensor gets a listener",
+       [this] { scene().find("ps")->addComponent<CallLog>().out = &notes(); },
+       {"a:stay:p1", "b:stay:p2", "c:stay:p3", "d:stay:p4", "ps:stay:s"},
+       {"a:stay:p1", "b:stay:p2", "c:stay:p3", "d:stay:p4", "ps:stay:s"}},
       {"a new post is made under the last sensor",
        [this] { postAt("p5", {9.2f, 0}); }, resting,
        {"a:stay:p1", "b:stay:p2", "c:stay:p3", "d:stay:p4", "d:enter:p5"}},
@@ -136,6 +144,11 @@ TEST_F(TriggerCallsTest, WhatTheCallsBuildLeavesTheRestOfTheStepsCallsAsTheyWere
     const char* sensors[] = {"a", "b", "c", "d"};
     for (int i = 0; i < 4; ++i) postAt(posts[i], {3.0f * static_cast<float>(i), 0});
     for (int i = 0; i < 4; ++i) sensorAt(sensors[i], {3.0f * static_cast<float>(i), 0}, 0.5f);
+    // A sensor and a post that nobody listens to, resting over each other.
+    postAt("ps", {20, 0});
+    auto& silent = scene().createObject("s");
+    silent.setLocalPosition({20, 0, 0});
+    Collider::addCircle(silent, 0.5f).setTrigger(true);
     stepNotes();
     ASSERT_EQ(stepNotes(), resting);
     scene().find("a")->addComponent<StayMeddler>().once = c.act;

@@ -87,6 +87,8 @@ void PhysicsScene::bodyCreated(Collider& collider) {
   const std::uint32_t id = collider.bodyId();
   if (byBody_.size() <= id) byBody_.resize(id + 1, nullptr);
   byBody_[id] = &collider;
+  if (stayDeaf_.size() <= id) stayDeaf_.resize(id + 1, 0);
+  stayDeaf_[id] = 0;
   collider.bodyIsSensor_ = collider.isTrigger && !collider.queryOnly;
   if (collider.bodyIsSensor_) {
     ++sensorBodies_;
@@ -99,8 +101,19 @@ void PhysicsScene::bodyDestroyed(Collider& collider) {
   bodiesChanged_ = true;
   const std::uint32_t id = collider.bodyId();
   if (id < byBody_.size()) byBody_[id] = nullptr;
+  if (id < stayDeaf_.size()) stayDeaf_[id] = 0;
   if (collider.bodyIsSensor_) --sensorBodies_;
   collider.bodyIsSensor_ = false;
+}
+
+void PhysicsScene::listenersChanged(Collider& collider) {
+  const std::uint32_t id = collider.bodyId();
+  if (id < stayDeaf_.size()) stayDeaf_[id] = 0;
+}
+
+void PhysicsScene::noteStayDeafness(Collider& collider) {
+  const std::uint32_t id = collider.bodyId();
+  if (id < stayDeaf_.size()) stayDeaf_[id] = collider.gameObject().deafToTrigger(kStay) ? 1 : 0;
 }
 
 void PhysicsScene::reserveForSensors() {
@@ -193,7 +206,7 @@ void PhysicsScene::settleWorldWalk() {
 bool PhysicsScene::nextWorldCall(PendingCall& call) {
   // The calls the long way derives, in the same order: the ends first, in the order the pairs
   // were listed last step (the world's, which sorts by body), then this step's pairs.
-  const auto& changes = world_->changes();
+  const std::vector<physics::TriggerEvent>& changes = *walk_.changes;
   if (!walk_.exitsDone) {
     while (walk_.change < changes.size()) {
       const physics::TriggerEvent& e = changes[walk_.change++];
@@ -207,25 +220,34 @@ bool PhysicsScene::nextWorldCall(PendingCall& call) {
     walk_.exitsDone = true;
     walk_.change = 0;
   }
-  const auto& pairs = world_->overlaps();
-  while (walk_.pair < pairs.size()) {
-    const std::uint64_t key = pairs[walk_.pair++];
+  const std::vector<std::uint64_t>& pairs = *walk_.pairs;
+  std::size_t change = walk_.change;
+  // The Enters are a subset of the pairs, in the same order: the next one is all there is to
+  // compare with.
+  while (change < changes.size() && changes[change].phase != physics::TriggerPhase::Enter) ++change;
+  for (std::size_t at = walk_.pair; at < pairs.size(); ++at) {
+    const std::uint64_t key = pairs[at];
     const physics::BodyId sensorBody = physics::sensorBodyOf(key), otherBody = physics::otherBodyOf(key);
-    // The Enters are a subset of the pairs, in the same order.
-    while (walk_.change < changes.size() && changes[walk_.change].phase != physics::TriggerPhase::Enter)
-      ++walk_.change;
     int phase = kStay;
-    if (walk_.change < changes.size() && changes[walk_.change].sensorBody == sensorBody &&
-        changes[walk_.change].otherBody == otherBody) {
+    if (change < changes.size() && changes[change].sensorBody == sensorBody &&
+        changes[change].otherBody == otherBody) {
       phase = kEnter;
-      ++walk_.change;
+      ++change;
+      while (change < changes.size() && changes[change].phase != physics::TriggerPhase::Enter) ++change;
+    } else if (sensorBody < stayDeaf_.size() && otherBody < stayDeaf_.size() && stayDeaf_[sensorBody] &&
+               stayDeaf_[otherBody]) {
+      continue;  // nobody on either side would hear it
     }
     Collider* sensor = colliderOf(sensorBody);
     Collider* other = colliderOf(otherBody);
     if (!sensor || !other || sensor == other) continue;
+    walk_.pair = at + 1;
+    walk_.change = change;
     call = {phase, {sensor, other}};
     return true;
   }
+  walk_.pair = pairs.size();
+  walk_.change = change;
   return false;
 }
 
@@ -242,6 +264,8 @@ void PhysicsScene::deliverWorldCalls() {
   // As deliverQueuedCalls, with the calls read off the world one at a time.
   walk_ = WorldWalk{};
   walk_.active = true;
+  walk_.changes = &world_->changes();
+  walk_.pairs = &world_->overlaps();
   frozenAt_ = 0;
   pendingCalls_.clear();
   const std::uint64_t membershipWhenQueued = membershipChanges_;
@@ -257,6 +281,10 @@ void PhysicsScene::deliverWorldCalls() {
     const bool unchanged = membershipChanges_ == membershipWhenQueued;
     if (!unchanged && (!isMember(call.pair.sensor) || !isMember(call.pair.other))) continue;
     deliver(call.phase, *call.pair.sensor, *call.pair.other);
+    if (call.phase == kStay && unchanged && membershipChanges_ == membershipWhenQueued) {
+      noteStayDeafness(*call.pair.sensor);
+      noteStayDeafness(*call.pair.other);
+    }
   }
   walk_.active = false;
 }

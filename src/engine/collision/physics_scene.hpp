@@ -13,6 +13,7 @@
 namespace engine::physics {
 class PhysicsWorld;
 struct RayHit;
+struct TriggerEvent;
 }
 
 namespace engine {
@@ -44,6 +45,8 @@ class PhysicsScene {
   void transformChanged(Collider& collider);
   void bodyCreated(Collider& collider);
   void bodyDestroyed(Collider& collider);
+  // A component joined the collider's object: it may hear calls the object was deaf to.
+  void listenersChanged(Collider& collider);
 
  private:
   struct Overlap {
@@ -97,9 +100,16 @@ class PhysicsScene {
   struct WorldWalk {
     bool active = false;
     bool exitsDone = false;
+    const std::vector<physics::TriggerEvent>* changes = nullptr;
+    const std::vector<std::uint64_t>* pairs = nullptr;
     std::size_t change = 0;  // next of the world's changes()
     std::size_t pair = 0;    // next of the world's overlaps()
   };
+  // Index = body id: the collider's object is known to do nothing on Stay. A Stay between two
+  // such bodies is passed over without a look at either object: most of a farm's pairs are a
+  // walker over the ground, and neither listens. Cleared when a component joins the object.
+  std::vector<unsigned char> stayDeaf_;
+  void noteStayDeafness(Collider& collider);
   WorldWalk walk_;
   std::size_t frozenAt_ = 0;    // next of pendingCalls_ once a walk was copied out
   bool overlapsLag_ = false;    // overlaps_ is the world's overlaps() not yet written out

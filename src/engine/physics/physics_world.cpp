@@ -54,6 +54,7 @@ struct PhysicsWorld::Impl {
   TriggerTracker triggers;
   BodyMotion motion;
   std::vector<b2Body*> movedBodies;  // enabled bodies that moved since the last pass
+  std::vector<b2AABB> movedBounds;   // the bounds of all their shapes, alongside
   std::vector<BodyId> touched;          // bodies changed since the last pass, each once
   std::vector<BodyId> settledLastPass;  // the bodies the last pass looked at
   std::vector<char> touchedFlags;       // index = body id
@@ -113,6 +114,18 @@ struct PhysicsWorld::Impl {
     }
     settledLastPass.swap(touched);
     touched.clear();
+    movedBounds.clear();
+    for (b2Body* body : movedBodies) {
+      b2AABB bounds;
+      bool first = true;
+      for (b2Fixture* fixture = body->GetFixtureList(); fixture; fixture = fixture->GetNext()) {
+        if (first) bounds = fixture->GetAABB(0);
+        else bounds.Combine(fixture->GetAABB(0));
+        first = false;
+      }
+      if (first) bounds.lowerBound = bounds.upperBound = b2Vec2(b2_maxFloat, b2_maxFloat);  // no shape
+      movedBounds.push_back(bounds);
+    }
   }
 
   // The body may stand differently at the next pass than at the last one.
@@ -191,11 +204,9 @@ struct PhysicsWorld::Impl {
   // A sensor body that kept its place still overlaps every resting partner it overlapped; only
   // the bodies that moved can have come or gone, so only they are tested.
   void collectForStillSensor(SensorQuery& query, b2Body& body, BodyId id) {
-    triggers.forEachPreviousPartner(id, [&](BodyId other) {
-      if (motion.still(other)) triggers.addOverlap(id, other);
-    });
+    triggers.carryOver(id, [&](BodyId other) { return motion.still(other); });
     for (b2Fixture* fixture = body.GetFixtureList(); fixture; fixture = fixture->GetNext()) {
-      if (seeksOverlaps(*fixture)) query.runAgainst(*fixture, id, movedBodies);
+      if (seeksOverlaps(*fixture)) query.runAgainstBounded(*fixture, id, movedBodies, movedBounds);
     }
   }
 };
@@ -217,6 +228,7 @@ BodyId PhysicsWorld::createBody(void* user, Vec2 position, float angleDegrees, b
   impl_->placementsChanged = true;
   impl_->motion.markChanged(id);
   reserveAtLeast(impl_->movedBodies, impl_->bodies.size());
+  reserveAtLeast(impl_->movedBounds, impl_->bodies.size());
   reserveAtLeast(impl_->touched, impl_->bodies.size());
   reserveAtLeast(impl_->settledLastPass, impl_->bodies.size());
   impl_->touchedFlags.resize(impl_->bodies.size() + 1, 0);

@@ -31,6 +31,22 @@ void SensorQuery::runAgainst(b2Fixture& sensor, BodyId sensorBody, const std::ve
   }
 }
 
+void SensorQuery::runAgainstBounded(b2Fixture& sensor, BodyId sensorBody, const std::vector<b2Body*>& bodies,
+                                    const std::vector<b2AABB>& bounds) {
+  sensor_ = &sensor;
+  sensorBody_ = sensorBody;
+  sensorStill_ = motion_.still(sensorBody);
+  // Placed bodies keep their broad-phase bounds exactly around their shapes, and stepped ones
+  // around the sweep of their last move: never smaller, so the coarse filter misses nothing.
+  const b2AABB& box = sensor.GetAABB(0);
+  for (std::size_t i = 0; i < bodies.size(); ++i) {
+    if (!b2TestOverlap(box, bounds[i])) continue;
+    for (b2Fixture* fixture = bodies[i]->GetFixtureList(); fixture; fixture = fixture->GetNext()) {
+      if (b2TestOverlap(box, fixture->GetAABB(0))) ReportFixture(fixture);
+    }
+  }
+}
+
 bool SensorQuery::ReportFixture(b2Fixture* fixture) {
   if (fixture->GetBody() == sensor_->GetBody()) return true;  // a body never triggers itself
   if (fixtureTagOf(*fixture).queryOnly) return true;          // a tap area overlaps nothing

@@ -3,6 +3,7 @@
 #include <box2d/b2_distance.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace engine::physics {
@@ -33,12 +34,19 @@ Verdict circleAndCircle(const b2Fixture& a, const b2Fixture& b) {
   return compare(b2Distance(circleCentre(a), circleCentre(b)), reach);
 }
 
-float distanceToSegment(b2Vec2 point, b2Vec2 from, b2Vec2 to) {
+float squaredDistanceToSegment(b2Vec2 point, b2Vec2 from, b2Vec2 to) {
   const b2Vec2 edge = to - from;
+  const b2Vec2 offset = point - from;
+  const float along = b2Dot(offset, edge);
+  if (along <= 0) return b2Dot(offset, offset);
   const float length2 = b2Dot(edge, edge);
-  float along = length2 > 0 ? b2Dot(point - from, edge) / length2 : 0.0f;
-  along = std::clamp(along, 0.0f, 1.0f);
-  return b2Distance(point, from + along * edge);
+  if (along >= length2) {
+    const b2Vec2 past = point - to;
+    return b2Dot(past, past);
+  }
+  const b2Vec2 foot = from + (along / length2) * edge;
+  const b2Vec2 away = point - foot;
+  return b2Dot(away, away);
 }
 
 Verdict circleAndPolygon(const b2Fixture& circleFixture, const b2Fixture& polygonFixture) {
@@ -47,20 +55,29 @@ Verdict circleAndPolygon(const b2Fixture& circleFixture, const b2Fixture& polygo
   const auto& polygon = static_cast<const b2PolygonShape&>(*polygonFixture.GetShape());
   // The centre in the outline's own frame, where its vertices and normals are stored.
   const b2Vec2 centre = b2MulT(polygonFixture.GetBody()->GetTransform(), circleCentre(circleFixture));
+  std::array<float, b2_maxPolygonVertices> separations{};
   float separation = -b2_maxFloat;
-  for (int32 i = 0; i < polygon.m_count; ++i)
-    separation = std::max(separation, b2Dot(polygon.m_normals[i], centre - polygon.m_vertices[i]));
+  for (int32 i = 0; i < polygon.m_count; ++i) {
+    separations[static_cast<std::size_t>(i)] = b2Dot(polygon.m_normals[i], centre - polygon.m_vertices[i]);
+    separation = std::max(separation, separations[static_cast<std::size_t>(i)]);
+  }
   // The distance to a convex outline is at least the largest face separation; a centre behind
   // every face is inside, at distance nought.
   if (separation > radius + kUndecidedBand) return Verdict::Apart;
   if (separation < -kUndecidedBand) return Verdict::Overlap;
   if (separation <= kUndecidedBand) return Verdict::Undecided;  // on the outline itself
-  float distance = b2_maxFloat;
+  // From outside, the nearest point of the outline lies on an edge the centre is in front of:
+  // only those edges are measured.
+  float nearest2 = b2_maxFloat;
   for (int32 i = 0; i < polygon.m_count; ++i) {
+    if (separations[static_cast<std::size_t>(i)] <= 0) continue;
     const b2Vec2 to = polygon.m_vertices[i + 1 < polygon.m_count ? i + 1 : 0];
-    distance = std::min(distance, distanceToSegment(centre, polygon.m_vertices[i], to));
+    nearest2 = std::min(nearest2, squaredDistanceToSegment(centre, polygon.m_vertices[i], to));
   }
-  return compare(distance, radius);
+  const float outer = radius + kUndecidedBand, inner = radius - kUndecidedBand;
+  if (nearest2 > outer * outer) return Verdict::Apart;
+  if (nearest2 < inner * inner) return Verdict::Overlap;
+  return Verdict::Undecided;
 }
 
 Verdict closedForm(const b2Fixture& a, const b2Fixture& b) {

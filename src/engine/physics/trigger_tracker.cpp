@@ -11,19 +11,22 @@ void TriggerTracker::beginStep() {
   eventsBuilt_ = false;
   previousCursor_ = 0;
   sensorStart_ = 0;
+  sortedUpTo_ = 0;
 }
 
 void TriggerTracker::closeSensor() {
   const auto from = current_.begin() + static_cast<std::ptrdiff_t>(sensorStart_);
   // A resting sensor lists its resting partners in order and adds the few that moved after
-  // them, so the run is nearly sorted: an insertion sort leaves it at a pass or two.
-  for (auto it = from; it != current_.end(); ++it) {
+  // them: only those are put in place, one insertion each.
+  const std::size_t sorted = std::max(sortedUpTo_, sensorStart_);
+  for (auto it = current_.begin() + static_cast<std::ptrdiff_t>(sorted); it != current_.end(); ++it) {
     const PairKey key = *it;
     auto hole = it;
     for (; hole != from && *(hole - 1) > key; --hole) *hole = *(hole - 1);
     *hole = key;
   }
   sensorStart_ = current_.size();
+  sortedUpTo_ = sensorStart_;
 }
 
 bool TriggerTracker::overlappedBefore(BodyId sensorBody, BodyId otherBody) const {

@@ -17,10 +17,11 @@ class TriggerTracker {
   void addOverlap(BodyId sensorBody, BodyId otherBody) { current_.push_back(keyOf(sensorBody, otherBody)); }
   // Whether the previous step reported this pair as overlapping (Enter or Stay).
   bool overlappedBefore(BodyId sensorBody, BodyId otherBody) const;
-  // Calls `visit(BodyId other)` for every body the sensor body overlapped at the previous step.
-  // Sensors are visited in increasing order within a step, so one cursor walks the set once.
-  template <class Visit>
-  void forEachPreviousPartner(BodyId sensorBody, Visit visit);
+  // Adds again every overlap of the sensor body at the previous step whose other body passes
+  // `keep(BodyId other)`. Sensors are visited in increasing order within a step, so one cursor
+  // walks the previous set once; the pairs come out in order.
+  template <class Keep>
+  void carryOver(BodyId sensorBody, Keep keep);
   // The overlaps of one sensor body are all added; they are put in order among themselves, so
   // that the step's set comes out sorted when sensors are closed in increasing order.
   void closeSensor();
@@ -57,17 +58,20 @@ class TriggerTracker {
   bool eventsBuilt_ = false;
   std::size_t previousCursor_ = 0;  // first pair of previous_ not yet walked this step
   std::size_t sensorStart_ = 0;     // first pair of current_ added since the last close
+  std::size_t sortedUpTo_ = 0;      // current_ is in order from sensorStart_ up to here
 };
 
-template <class Visit>
-void TriggerTracker::forEachPreviousPartner(BodyId sensorBody, Visit visit) {
+template <class Keep>
+void TriggerTracker::carryOver(BodyId sensorBody, Keep keep) {
   const PairKey first = keyOf(sensorBody, 0);
+  const bool firstOfSensor = current_.size() == sensorStart_;
   std::size_t at = previousCursor_;
   if (at > 0 && at <= previous_.size() && previous_[at - 1] >= first) at = 0;  // out of order: start over
   while (at < previous_.size() && previous_[at] < first) ++at;
-  for (; at < previous_.size() && static_cast<BodyId>(previous_[at] >> 32) == sensorBody; ++at)
-    visit(static_cast<BodyId>(previous_[at] & 0xFFFFFFFFu));
+  for (; at < previous_.size() && sensorOf(previous_[at]) == sensorBody; ++at)
+    if (keep(otherOf(previous_[at]))) current_.push_back(previous_[at]);
   previousCursor_ = at;
+  if (firstOfSensor) sortedUpTo_ = current_.size();  // a run of one sensor's pairs, in order
 }
 
 template <class Report>
@@ -94,10 +98,13 @@ void TriggerTracker::finishStep(UserOf userOf) {
   // in order here.
   if (!std::is_sorted(current_.begin(), current_.end())) std::sort(current_.begin(), current_.end());
   current_.erase(std::unique(current_.begin(), current_.end()), current_.end());
+  // Most steps change nothing: the same pairs, found by one comparison of the two sets.
+  const bool same = current_ == previous_;
   previous_.swap(current_);
   changes_.clear();
   events_.clear();
   eventsBuilt_ = false;
+  if (same) return;
   mergeSets([&](TriggerPhase phase, PairKey key) {
     if (phase == TriggerPhase::Stay) return;
     changes_.push_back(TriggerEvent{phase, sensorOf(key), otherOf(key), userOf(sensorOf(key)), userOf(otherOf(key))});

@@ -195,7 +195,10 @@ RectTransform& GameObject::rect() {
 void GameObject::attach(std::unique_ptr<Component> component) {
   Component& c = *component;
   c.owner_ = this;
-  triggerDeaf_ = 0;
+  if (triggerDeaf_ != 0) {
+    triggerDeaf_ = 0;
+    for (Collider* watcher : watchers_) scene_->physics().listenersChanged(*watcher);
+  }
   components_.push_back(std::move(component));
   scene_->registerComponent(c);
 }
