@@ -59,6 +59,7 @@ class TriggerTracker {
   std::size_t previousCursor_ = 0;  // first pair of previous_ not yet walked this step
   std::size_t sensorStart_ = 0;     // first pair of current_ added since the last close
   std::size_t sortedUpTo_ = 0;      // current_ is in order from sensorStart_ up to here
+  bool setOutOfOrder_ = false;      // a closed run did not follow the one before it
 };
 
 template <class Keep>
@@ -94,10 +95,12 @@ void TriggerTracker::mergeSets(Report report) const {
 template <class UserOf>
 void TriggerTracker::finishStep(UserOf userOf) {
   closeSensor();
-  // Closed sensor by sensor in increasing order the set is sorted already; anything else is put
-  // in order here.
-  if (!std::is_sorted(current_.begin(), current_.end())) std::sort(current_.begin(), current_.end());
-  current_.erase(std::unique(current_.begin(), current_.end()), current_.end());
+  // Closed sensor by sensor in increasing order the set is sorted and free of repeats already;
+  // anything else is put in order here.
+  if (setOutOfOrder_) {
+    std::sort(current_.begin(), current_.end());
+    current_.erase(std::unique(current_.begin(), current_.end()), current_.end());
+  }
   // Most steps change nothing: the same pairs, found by one comparison of the two sets.
   const bool same = current_ == previous_;
   previous_.swap(current_);
