@@ -9,6 +9,7 @@ void TriggerTracker::beginStep() {
   changes_.clear();
   events_.clear();
   eventsBuilt_ = false;
+  unchanged_ = false;
   previousCursor_ = 0;
   sensorStart_ = 0;
   sortedUpTo_ = 0;

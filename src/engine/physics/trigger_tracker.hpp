@@ -41,6 +41,8 @@ class TriggerTracker {
   const std::vector<PairKey>& lastPairs() const { return current_; }
   // After finishStep: the Enter and Exit events only, in the order of the full list.
   const std::vector<TriggerEvent>& changes() const { return changes_; }
+  // After finishStep: the step found exactly the pairs of the step before.
+  bool unchanged() const { return unchanged_; }
   // The full list, Stay included, built from the two sets when someone asks for it: most
   // steps of a farm are hundreds of pairs going on and a handful that change.
   template <class UserOf>
@@ -56,6 +58,7 @@ class TriggerTracker {
   std::vector<PairKey> previous_, current_;
   std::vector<TriggerEvent> changes_, events_;
   bool eventsBuilt_ = false;
+  bool unchanged_ = false;
   std::size_t previousCursor_ = 0;  // first pair of previous_ not yet walked this step
   std::size_t sensorStart_ = 0;     // first pair of current_ added since the last close
   std::size_t sortedUpTo_ = 0;      // current_ is in order from sensorStart_ up to here
@@ -107,6 +110,7 @@ void TriggerTracker::finishStep(UserOf userOf) {
   changes_.clear();
   events_.clear();
   eventsBuilt_ = false;
+  unchanged_ = same;
   if (same) return;
   mergeSets([&](TriggerPhase phase, PairKey key) {
     if (phase == TriggerPhase::Stay) return;
