@@ -1,7 +1,9 @@
 // Arbitrary bytes as the JSON text of a save file, read as each kind of save content: a
 // record, a list of records, a list of numbers, and single whole-number, true/false and
 // date-and-time values. None may crash or leak a failure out of tryLoad; a record that reads
-// must write a text that reads back to the same text.
+// must write a text that reads back to the same text. The store's own parser must accept
+// exactly the texts the general one accepts and give the same model, less a vector's derived
+// keys.
 #include <cstdint>
 #include <cstdlib>
 #include <string>
@@ -36,12 +38,33 @@ void readListOfNumbers(const nlohmann::json& parsed) {
   (void)sum;
 }
 
+nlohmann::json withoutDerivedKeys(nlohmann::json value) {
+  if (value.is_object()) {
+    for (const char* key : {"normalized", "magnitude", "sqrMagnitude"}) value.erase(key);
+    for (auto& [key, inner] : value.items()) inner = withoutDerivedKeys(inner);
+  } else if (value.is_array()) {
+    for (auto& inner : value) inner = withoutDerivedKeys(inner);
+  }
+  return value;
+}
+
+void compareStoreParser(std::string_view text, const nlohmann::json* general) {
+  nlohmann::json fast;
+  const bool accepted = game::tryLoad([&] { fast = game::SaveJsonReader::parseRecords(text); }).ok();
+  if (accepted != (general != nullptr)) std::abort();
+  if (general != nullptr && fast != withoutDerivedKeys(*general)) std::abort();
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string_view text(reinterpret_cast<const char*>(data), size);
   nlohmann::json parsed;
-  if (!game::tryLoad([&] { parsed = game::SaveJsonReader::parse(text); }).ok()) return 0;
+  if (!game::tryLoad([&] { parsed = game::SaveJsonReader::parse(text); }).ok()) {
+    compareStoreParser(text, nullptr);
+    return 0;
+  }
+  compareStoreParser(text, &parsed);
 
   (void)game::tryLoad([&] { readRecordAndCheckRoundTrip(parsed); });
   (void)game::tryLoad([&] { readListOfRecords(parsed); });

@@ -1,11 +1,10 @@
 #include "items/slot.hpp"
 
-#include <fmt/format.h>
-
 #include "common/page_show.hpp"
 #include "engine/scene/game_object.hpp"
 #include "engine/scene/scene.hpp"
 #include "engine/ui/graphic.hpp"
+#include "items/stack_count_text.hpp"
 #include "items/box_swap_port.hpp"
 #include "items/inventory_choice.hpp"
 #include "items/select.hpp"
@@ -93,7 +92,7 @@ void slot::empty() {
 }
 
 void slot::itemnumText() {
-  if (itemnumtext != nullptr) itemnumtext->setText(fmt::format("x{}", itemNum));
+  if (itemnumtext != nullptr) itemnumtext->setText(stackCountText(itemNum));
 }
 
 void slot::slotfalse() {

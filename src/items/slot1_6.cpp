@@ -1,11 +1,10 @@
 #include "items/slot1_6.hpp"
 
-#include <fmt/format.h>
-
 #include "common/page_show.hpp"
 #include "engine/scene/game_object.hpp"
 #include "engine/scene/scene.hpp"
 #include "engine/ui/graphic.hpp"
+#include "items/stack_count_text.hpp"
 #include "items/inventory_choice.hpp"
 #include "items/select.hpp"
 #include "items/slotselect.hpp"
@@ -35,7 +34,7 @@ void slot1_6::OnClick() {
 }
 
 void slot1_6::itemnumText() {
-  if (itemnumtext != nullptr) itemnumtext->setText(fmt::format("x{}", itemNum));
+  if (itemnumtext != nullptr) itemnumtext->setText(stackCountText(itemNum));
 }
 
 void slot1_6::slotfalse() {

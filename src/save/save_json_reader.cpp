@@ -5,6 +5,7 @@
 #include <cmath>
 #include <limits>
 
+#include "save/record_json_parser.hpp"
 #include "save/save_limits.hpp"
 
 namespace game {
@@ -61,17 +62,9 @@ nlohmann::json SaveJsonReader::parse(std::string_view text) {
 nlohmann::json SaveJsonReader::parseRecords(std::string_view text) {
   if (text.size() > kMaxSaveFileBytes) throw SaveLoadError("save text too large");
   if (nestingDepth(text) > kMaxSaveJsonDepth) throw SaveLoadError("save text nested too deeply");
-  // The parser still reads every byte of a left-out value, so a damaged one is refused as before.
-  static const nlohmann::json::parser_callback_t leaveOutDerived =
-      [](int, nlohmann::json::parse_event_t event, nlohmann::json& parsed) {
-        if (event != nlohmann::json::parse_event_t::key) return true;
-        const auto& key = parsed.get_ref<const std::string&>();
-        return key != "normalized" && key != "magnitude" && key != "sqrMagnitude";
-      };
-  auto parsed = nlohmann::json::parse(text.begin(), text.end(), leaveOutDerived,
-                                      /*allow_exceptions=*/false);
-  if (parsed.is_discarded()) throw SaveLoadError("save text is not JSON");
-  return parsed;
+  auto parsed = parseRecordJson(text);
+  if (!parsed) throw SaveLoadError("save text is not JSON");
+  return std::move(*parsed);
 }
 
 const nlohmann::json& SaveJsonReader::requireObject(const nlohmann::json& value) {

@@ -5,7 +5,11 @@
 #include <bit>
 #include <cstdint>
 #include <cstdlib>
+#include <cmath>
+#include <cstdio>
 #include <limits>
+#include <string>
+#include <vector>
 
 namespace game {
 namespace {
@@ -88,6 +92,48 @@ TEST(FloatText, EveryTextReadsBackBitForBit) {
       // strtof, not our own reader, so the check does not lean on the code under test.
       const float back = std::strtof(text.c_str(), nullptr);
       ASSERT_EQ(std::bit_cast<std::uint32_t>(back), bits | sign) << text;
+    }
+  }
+}
+
+// The save text of a float as defined: %.7G when it reads back exactly, else %.9G, with ".0"
+// added to a text that has neither point nor exponent. The C library's own conversion is the
+// yardstick here.
+std::string definedText(float value) {
+  char text[64];
+  std::snprintf(text, sizeof text, "%.7G", static_cast<double>(value));
+  if (std::bit_cast<std::uint32_t>(std::strtof(text, nullptr)) != std::bit_cast<std::uint32_t>(value))
+    std::snprintf(text, sizeof text, "%.9G", static_cast<double>(value));
+  std::string out = text;
+  if (out.find_first_of(".E") == std::string::npos) out += ".0";
+  return out;
+}
+
+TEST(FloatText, MatchesTheCLibrarysConversionAcrossTheRange) {
+  std::vector<float> values;
+  for (std::uint32_t bits = 1; bits < 0x7F800000u; bits += 0x3FF1u) values.push_back(std::bit_cast<float>(bits));
+  // Next to every power of ten, where the digit count and the exponent form change.
+  for (int power = -45; power <= 38; ++power) {
+    const float at = std::strtof(("1e" + std::to_string(power)).c_str(), nullptr);
+    for (float near = at, step = 0; step < 4; ++step, near = std::nextafter(near, 0.0f)) values.push_back(near);
+    for (float near = at, step = 0; step < 4; ++step, near = std::nextafter(near, std::numeric_limits<float>::infinity())) values.push_back(near);
+  }
+  // Values that sit exactly half-way at 7 digits (whole floats ending in 5 past seven digits,
+  // and halves), and the places a field file writes most (lattice steps, turns, food times).
+  for (float tie : {12345675.0f, 16777215.0f, 9999999.5f, 1234567.5f, 0.5f, 2.5e-7f, 8388607.5f})
+    values.push_back(tie);
+  for (int i = -200; i <= 200; ++i) {
+    values.push_back(static_cast<float>(i) * 1.3353f);
+    values.push_back(static_cast<float>(i) * 0.6676f - 0.25f);
+    values.push_back(static_cast<float>(i * 90));
+    values.push_back(static_cast<float>(i) * 0.02f);
+  }
+  values.push_back(std::numeric_limits<float>::max());
+  values.push_back(std::numeric_limits<float>::denorm_min());
+  for (float value : values) {
+    for (float signedValue : {value, -value}) {
+      ASSERT_EQ(floatText(signedValue), definedText(signedValue))
+          << "bits " << std::bit_cast<std::uint32_t>(signedValue);
     }
   }
 }

@@ -214,6 +214,8 @@ TEST(SaveJsonReader, StoreReadsLeaveOutDerivedVectorKeysAndRefuseTheSameTexts) {
       R"([1,-2,3.5e2,18446744073709551615,-9223372036854775808,18446744073709551616,-9223372036854775809,1e-400,"x\u00e9\ud83d\ude00",true,false,null])",
       R"( {"a" : [ {"magnitude":{"deep":[1,2]}, "b":{"normalized":null,"c":"normalized"}} ] } )",
       R"({"a":1,"a":2})",
+      "\xEF\xBB\xBF[1]",
+      std::string("559\0\0Q**\\", 9),
   };
   for (const std::string& text : accepted) {
     SCOPED_TRACE(text);
@@ -223,7 +225,8 @@ TEST(SaveJsonReader, StoreReadsLeaveOutDerivedVectorKeysAndRefuseTheSameTexts) {
   const std::string_view damaged[] = {"", "{", R"({"a":1}x)", R"({"a":1},)", "\xff\xfe", R"({"a":"\xc3"})",
                                       R"({"x":1,"normalized":{"x":}})", R"({"magnitude":01})",
                                       R"({"sqrMagnitude":"\q"})", R"({"normalized":[1,]})", R"([1.])", R"([-])",
-                                      R"([1e])", R"([1e400])", R"(["a	b"])", R"([tru])", R"({"a" 1})", R"({1:2})"};
+                                      R"([1e])", R"([1e400])", "[\"a\tb\"]", R"([tru])", R"({"a" 1})", R"({1:2})", "\xEF\xBB[1]",
+                                      std::string_view("[1\0]", 4), std::string_view("[\"a\0\"]", 6)};
   for (auto text : damaged) {
     SCOPED_TRACE(std::string(text));
     EXPECT_FALSE(tryLoad([&] { parsed(text); }).ok());

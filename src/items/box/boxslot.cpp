@@ -1,9 +1,8 @@
 #include "items/box/boxslot.hpp"
 
-#include <fmt/format.h>
-
 #include "engine/scene/game_object.hpp"
 #include "engine/ui/graphic.hpp"
+#include "items/stack_count_text.hpp"
 #include "items/box/box_icons.hpp"
 #include "items/box/boxmanager.hpp"
 
@@ -14,7 +13,7 @@ void boxslot::OnClick() {
 }
 
 void boxslot::itemnumText() {
-  if (itemnumtext != nullptr) itemnumtext->setText(fmt::format("x{}", itemNum));
+  if (itemnumtext != nullptr) itemnumtext->setText(stackCountText(itemNum));
 }
 
 void boxslot::clear() {
