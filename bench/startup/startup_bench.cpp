@@ -6,7 +6,8 @@
 //   startup_bench                      (SDL_VIDEODRIVER=offscreen and SDL_AUDIODRIVER=dummy are
 //                                       set when nothing else is)
 // Counters: farm_ms and bare_ms (averages), added_ms = farm − bare, added_per_bare = the share
-// the game adds on top of the bare window's cost (target below 0.5, and farm_ms below 300), and
+// the game adds on top of the bare window's cost (target below 0.5, and farm_ms below 300),
+// median_pair_ratio = the median over the iterations of farm / bare within each pair, and
 // the game's phase marks since the spawn: at_window_ms (SDL backend with renderer, font and
 // mixer up), at_content_ms (catalogues read, scenes registered), at_farm_built_ms (the farm built
 // and switched to; the frame it arrives in is not shown); farm_ms ends after the restoring frame
@@ -23,6 +24,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <cstdlib>
@@ -115,6 +117,7 @@ void runColdStarts(benchmark::State& state, bool keptPictures) {
     return;
   }
   double farmTotal = 0, bareTotal = 0;
+  std::vector<double> ratios;
   std::array<double, startupbench::kMarkCount> phaseTotals{};
   for (auto _ : state) {
     if (!keptPictures) {
@@ -129,6 +132,7 @@ void runColdStarts(benchmark::State& state, bool keptPictures) {
     }
     bareTotal += bare.milliseconds;
     farmTotal += game.milliseconds;
+    ratios.push_back(game.milliseconds / bare.milliseconds);
     for (std::size_t m = 0; m < phaseTotals.size(); ++m) phaseTotals[m] += game.marks[m];
     state.SetIterationTime(game.milliseconds / 1e3);
   }
@@ -138,6 +142,12 @@ void runColdStarts(benchmark::State& state, bool keptPictures) {
   state.counters["bare_ms"] = bareMs;
   state.counters["added_ms"] = farmMs - bareMs;
   state.counters["added_per_bare"] = (farmMs - bareMs) / bareMs;
+  // The median of each pair's farm / bare: a busy machine slows single starts, and a pair's two
+  // starts are slowed alike more often than not.
+  std::sort(ratios.begin(), ratios.end());
+  const std::size_t middle = ratios.size() / 2;
+  state.counters["median_pair_ratio"] =
+      ratios.size() % 2 == 1 ? ratios[middle] : (ratios[middle - 1] + ratios[middle]) / 2;
   // Where the game's start goes, each as time since the spawn.
   state.counters["at_window_ms"] = phaseTotals[startupbench::kBackendReady] / runs;
   state.counters["at_content_ms"] = phaseTotals[startupbench::kContentReady] / runs;
