@@ -47,9 +47,9 @@ engine::SdlBackendOptions gameBackendOptions(const std::string& dataDir) {
   return options;
 }
 
-// Frames until the farm is the active scene (switched at the end of a frame, which then draws
-// it as built), then the frame that starts it: the save keeper's load pass runs at its start,
-// before it is drawn.
+// Frames until the farm is the active scene (switched at the end of a frame, which does not
+// show it yet), then the frame that starts it: the save keeper's load pass runs at its start,
+// and then the farm is drawn for the first time.
 void runUntilFarmFrame(engine::Game& game, Marks& marks) {
   for (int i = 0; i < 100 && game.scenes().activeSceneName() != game::scenename::farm; ++i) {
     game.runFrame(kFrame);
@@ -67,10 +67,10 @@ long long monotonicNanos() {
   return static_cast<long long>(now.tv_sec) * 1'000'000'000LL + now.tv_nsec;
 }
 
-int runBareWindow(int reportFd) {
+int runBareWindow(int reportFd, int width, int height) {
   if (SDL_Init(SDL_INIT_VIDEO) != 0) return 1;
   SDL_Window* window = SDL_CreateWindow("bare", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                        kWidth, kHeight, SDL_WINDOW_RESIZABLE);
+                                        width, height, SDL_WINDOW_RESIZABLE);
   if (window == nullptr) return 1;
   SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
   if (renderer == nullptr) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);

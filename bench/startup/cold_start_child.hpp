@@ -13,8 +13,9 @@ namespace startupbench {
 enum Mark { kBackendReady, kContentReady, kFarmBuilt, kFirstFarmFrame, kMarkCount };
 using Marks = std::array<long long, kMarkCount>;
 
-// A bare program: SDL video, a window, a renderer, one cleared and presented frame.
-int runBareWindow(int reportFd);
+// A bare program: SDL video, a window (1280 x 720 unless told), a renderer, one cleared and
+// presented frame.
+int runBareWindow(int reportFd, int width = 1280, int height = 720);
 // The game: backend, content, scenes, the farm scene with its load pass, its first frame.
 int runFarmStart(int reportFd, const std::string& dataDir);
 // A new farm that is saved by quitting, so that later starts have a farm to restore.

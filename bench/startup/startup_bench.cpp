@@ -9,7 +9,14 @@
 // the game adds on top of the bare window's cost (target below 0.5, and farm_ms below 300), and
 // the game's phase marks since the spawn: at_window_ms (SDL backend with renderer, font and
 // mixer up), at_content_ms (catalogues read, scenes registered), at_farm_built_ms (the farm built
-// and switched to, its first frame drawn); farm_ms ends after the restoring frame is drawn.
+// and switched to; the frame it arrives in is not shown); farm_ms ends after the restoring frame
+// is drawn.
+// BM_ColdStartToFirstFarmFrame is a start after the first: the picture parts the earlier runs
+// rasterised are kept under the data folder and read back. BM_ColdStartWithoutKeptPictures
+// empties that cache before every start, as on the very first start after installing.
+//
+// Peak memory against the bare window of the same size:
+//   startup_bench --cold-start-child bare FD DATA_DIR [WxH]   (under /usr/bin/time -v)
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <spawn.h>
@@ -17,6 +24,7 @@
 #include <unistd.h>
 
 #include <array>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -100,7 +108,7 @@ class SavedFarm {
   bool ready_ = false;
 };
 
-void BM_ColdStartToFirstFarmFrame(benchmark::State& state) {
+void runColdStarts(benchmark::State& state, bool keptPictures) {
   SavedFarm farm;
   if (!farm.ready()) {
     state.SkipWithError("could not save a farm to start from");
@@ -109,6 +117,10 @@ void BM_ColdStartToFirstFarmFrame(benchmark::State& state) {
   double farmTotal = 0, bareTotal = 0;
   std::array<double, startupbench::kMarkCount> phaseTotals{};
   for (auto _ : state) {
+    if (!keptPictures) {
+      std::error_code ignored;
+      fs::remove_all(fs::path(farm.path()) / "cache", ignored);
+    }
     const Timing bare = spawnChild("bare", farm.path());
     const Timing game = spawnChild("farm", farm.path());
     if (!bare.ok || !game.ok) {
@@ -131,7 +143,12 @@ void BM_ColdStartToFirstFarmFrame(benchmark::State& state) {
   state.counters["at_content_ms"] = phaseTotals[startupbench::kContentReady] / runs;
   state.counters["at_farm_built_ms"] = phaseTotals[startupbench::kFarmBuilt] / runs;
 }
+
+void BM_ColdStartToFirstFarmFrame(benchmark::State& state) { runColdStarts(state, true); }
 BENCHMARK(BM_ColdStartToFirstFarmFrame)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
+
+void BM_ColdStartWithoutKeptPictures(benchmark::State& state) { runColdStarts(state, false); }
+BENCHMARK(BM_ColdStartWithoutKeptPictures)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
 
 // The end of the game: from the quit to the end of its save pass, and from there to the end of
 // the process (the game, the audio device, the renderer and the window taken down, main left).
@@ -170,7 +187,12 @@ int runChild(int argc, char** argv) {
   const std::string kind = argv[2];
   const int fd = std::atoi(argv[3]);
   const std::string dataDir = argv[4];
-  if (kind == "bare") return startupbench::runBareWindow(fd);
+  if (kind == "bare") {
+    // An optional WxH: the bare window to hold a game window of that size against (memory).
+    int width = 1280, height = 720;
+    if (argc >= 6 && std::sscanf(argv[5], "%dx%d", &width, &height) != 2) return 2;
+    return startupbench::runBareWindow(fd, width, height);
+  }
   if (kind == "farm") return startupbench::runFarmStart(fd, dataDir);
   if (kind == "prepare") return startupbench::prepareSavedFarm(fd, dataDir);
   if (kind == "quit") return startupbench::runFarmQuit(fd, dataDir);

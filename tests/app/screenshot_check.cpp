@@ -10,6 +10,7 @@
 #include <SDL_image.h>
 
 #include <cstdio>
+#include <algorithm>
 #include <cstdlib>
 #include <set>
 #include <string>
@@ -84,13 +85,18 @@ int checkSame(char** argv) {
   const Picture a(argv[2]), b(argv[3]);
   if (a.surface == nullptr || b.surface == nullptr) return fail("cannot read both pictures");
   if (a.surface->w != b.surface->w || a.surface->h != b.surface->h) return fail("pictures of different sizes");
-  int differing = 0;
+  int differing = 0, largest = 0;
   for (int y = 0; y < a.surface->h; ++y) {
     const auto* rowA = static_cast<const Uint8*>(a.surface->pixels) + y * a.surface->pitch;
     const auto* rowB = static_cast<const Uint8*>(b.surface->pixels) + y * b.surface->pitch;
-    for (int x = 0; x < a.surface->w * 4; ++x) differing += rowA[x] != rowB[x] ? 1 : 0;
+    for (int x = 0; x < a.surface->w * 4; ++x) {
+      differing += rowA[x] != rowB[x] ? 1 : 0;
+      largest = std::max(largest, std::abs(rowA[x] - rowB[x]));
+    }
   }
-  if (differing != 0) return fail(std::to_string(differing) + " channel values differ");
+  if (differing != 0) {
+    return fail(std::to_string(differing) + " channel values differ, by " + std::to_string(largest) + " at most");
+  }
   std::printf("%dx%d, every pixel the same\n", a.surface->w, a.surface->h);
   return 0;
 }

@@ -158,4 +158,21 @@ TEST_F(TriggerCallsTest, WhatTheCallsBuildLeavesTheRestOfTheStepsCallsAsTheyWere
   }
 }
 
+// When nobody listens to a resting pair, steps pass over it without a call; a listener added
+// between steps, on either side, hears it on the very next step.
+TEST_F(TriggerCallsTest, AnUnheardRestingPairIsHeardOnceSomeoneListens) {
+  for (const char* listener : {"s", "ps"}) {
+    SCOPED_TRACE(listener);
+    makeScene();
+    postAt("ps", {0, 0});
+    auto& silent = scene().createObject("s");
+    Collider::addCircle(silent, 0.5f).setTrigger(true);
+    for (int step = 0; step < 4; ++step) EXPECT_EQ(stepNotes(), Notes{});
+    scene().find(listener)->addComponent<CallLog>().out = &notes();
+    const Notes heard{listener == std::string("s") ? "s:stay:ps" : "ps:stay:s"};
+    EXPECT_EQ(stepNotes(), heard);
+    EXPECT_EQ(stepNotes(), heard);
+  }
+}
+
 }  // namespace

@@ -89,6 +89,7 @@ void PhysicsScene::bodyCreated(Collider& collider) {
   byBody_[id] = &collider;
   if (stayDeaf_.size() <= id) stayDeaf_.resize(id + 1, 0);
   stayDeaf_[id] = 0;
+  stayDeafCleared_ = true;
   collider.bodyIsSensor_ = collider.isTrigger && !collider.queryOnly;
   if (collider.bodyIsSensor_) {
     ++sensorBodies_;
@@ -102,6 +103,7 @@ void PhysicsScene::bodyDestroyed(Collider& collider) {
   const std::uint32_t id = collider.bodyId();
   if (id < byBody_.size()) byBody_[id] = nullptr;
   if (id < stayDeaf_.size()) stayDeaf_[id] = 0;
+  stayDeafCleared_ = true;
   if (collider.bodyIsSensor_) --sensorBodies_;
   collider.bodyIsSensor_ = false;
 }
@@ -109,6 +111,7 @@ void PhysicsScene::bodyDestroyed(Collider& collider) {
 void PhysicsScene::listenersChanged(Collider& collider) {
   const std::uint32_t id = collider.bodyId();
   if (id < stayDeaf_.size()) stayDeaf_[id] = 0;
+  stayDeafCleared_ = true;
 }
 
 void PhysicsScene::noteStayDeafness(Collider& collider) {
@@ -166,6 +169,7 @@ void PhysicsScene::step(float dt) {
     deliverWorldCalls();
     return;
   }
+  lastWalkHeardStay_ = true;  // the long way looks at every pair: the next walk does too
   // Every change that ends the short way writes the pairs out first; this is for safety only.
   if (overlapsLag_) materializeOverlaps(world_->lastOverlaps());
   sortOverlapsIfStale();
@@ -262,6 +266,9 @@ void PhysicsScene::freezeWorldWalk() {
 
 void PhysicsScene::deliverWorldCalls() {
   // As deliverQueuedCalls, with the calls read off the world one at a time.
+  if (world_->overlapsUnchanged() && !stayDeafCleared_ && !lastWalkHeardStay_) return;
+  stayDeafCleared_ = false;
+  bool heardStay = false;
   walk_ = WorldWalk{};
   walk_.active = true;
   walk_.changes = &world_->changes();
@@ -278,6 +285,8 @@ void PhysicsScene::deliverWorldCalls() {
     } else {
       break;
     }
+    // A pair that began now goes on next step, and nobody has been asked about its Stay yet.
+    if (call.phase != kExit) heardStay = true;
     const bool unchanged = membershipChanges_ == membershipWhenQueued;
     if (!unchanged && (!isMember(call.pair.sensor) || !isMember(call.pair.other))) continue;
     deliver(call.phase, *call.pair.sensor, *call.pair.other);
@@ -287,6 +296,7 @@ void PhysicsScene::deliverWorldCalls() {
     }
   }
   walk_.active = false;
+  lastWalkHeardStay_ = heardStay;
 }
 
 void PhysicsScene::collectCurrentOverlaps() {

@@ -109,6 +109,10 @@ class PhysicsScene {
   // such bodies is passed over without a look at either object: most of a farm's pairs are a
   // walker over the ground, and neither listens. Cleared when a component joins the object.
   std::vector<unsigned char> stayDeaf_;
+  // A step with the very pairs of the last one, after a walk that made no call but Exits (every
+  // going pair passed over as unheard), with no deafness forgotten since, has no call to make.
+  bool stayDeafCleared_ = true;
+  bool lastWalkHeardStay_ = true;
   void noteStayDeafness(Collider& collider);
   WorldWalk walk_;
   std::size_t frozenAt_ = 0;    // next of pendingCalls_ once a walk was copied out

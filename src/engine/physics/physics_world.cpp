@@ -327,6 +327,8 @@ const std::vector<OverlapKey>& PhysicsWorld::overlaps() const { return impl_->tr
 
 const std::vector<OverlapKey>& PhysicsWorld::lastOverlaps() const { return impl_->triggers.lastPairs(); }
 
+bool PhysicsWorld::overlapsUnchanged() const { return impl_->triggers.unchanged(); }
+
 std::optional<RayHit> PhysicsWorld::raycast(Vec2 origin, Vec2 direction, float length,
                                             LayerMask layers) const {
   if (!std::isfinite(length) || length <= 0) return std::nullopt;

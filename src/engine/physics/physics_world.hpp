@@ -89,6 +89,8 @@ class PhysicsWorld {
   const std::vector<TriggerEvent>& changes() const;
   const std::vector<OverlapKey>& overlaps() const;
   const std::vector<OverlapKey>& lastOverlaps() const;
+  // The last step found exactly the overlaps of the step before (so no Enter and no Exit).
+  bool overlapsUnchanged() const;
 
   // First shape along the ray on the given layers (sensors included), or nothing. The direction
   // need not be unit length; a zero direction or length finds nothing. A ray that starts inside

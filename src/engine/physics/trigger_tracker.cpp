@@ -9,22 +9,30 @@ void TriggerTracker::beginStep() {
   changes_.clear();
   events_.clear();
   eventsBuilt_ = false;
+  unchanged_ = false;
   previousCursor_ = 0;
   sensorStart_ = 0;
   sortedUpTo_ = 0;
+  setOutOfOrder_ = false;
 }
 
 void TriggerTracker::closeSensor() {
-  const auto from = current_.begin() + static_cast<std::ptrdiff_t>(sensorStart_);
   // A resting sensor lists its resting partners in order and adds the few that moved after
-  // them: only those are put in place, one insertion each.
-  const std::size_t sorted = std::max(sortedUpTo_, sensorStart_);
-  for (auto it = current_.begin() + static_cast<std::ptrdiff_t>(sorted); it != current_.end(); ++it) {
+  // them: only those are put in place, one insertion each. A pair found twice (through two
+  // shapes of one body) is kept once.
+  const auto from = current_.begin() + static_cast<std::ptrdiff_t>(sensorStart_);
+  auto end = current_.begin() + static_cast<std::ptrdiff_t>(std::max(sortedUpTo_, sensorStart_));
+  for (auto it = end; it != current_.end(); ++it) {
     const PairKey key = *it;
-    auto hole = it;
-    for (; hole != from && *(hole - 1) > key; --hole) *hole = *(hole - 1);
-    *hole = key;
+    auto place = std::upper_bound(from, end, key);
+    if (place != from && *(place - 1) == key) continue;
+    std::move_backward(place, end, end + 1);
+    *place = key;
+    ++end;
   }
+  current_.erase(end, current_.end());
+  // Sensors closed in increasing order leave the whole set sorted; anything else is noted.
+  if (from != current_.begin() && from != current_.end() && *(from - 1) >= *from) setOutOfOrder_ = true;
   sensorStart_ = current_.size();
   sortedUpTo_ = sensorStart_;
 }

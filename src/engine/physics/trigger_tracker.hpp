@@ -41,6 +41,8 @@ class TriggerTracker {
   const std::vector<PairKey>& lastPairs() const { return current_; }
   // After finishStep: the Enter and Exit events only, in the order of the full list.
   const std::vector<TriggerEvent>& changes() const { return changes_; }
+  // After finishStep: the step found exactly the pairs of the step before.
+  bool unchanged() const { return unchanged_; }
   // The full list, Stay included, built from the two sets when someone asks for it: most
   // steps of a farm are hundreds of pairs going on and a handful that change.
   template <class UserOf>
@@ -56,9 +58,11 @@ class TriggerTracker {
   std::vector<PairKey> previous_, current_;
   std::vector<TriggerEvent> changes_, events_;
   bool eventsBuilt_ = false;
+  bool unchanged_ = false;
   std::size_t previousCursor_ = 0;  // first pair of previous_ not yet walked this step
   std::size_t sensorStart_ = 0;     // first pair of current_ added since the last close
   std::size_t sortedUpTo_ = 0;      // current_ is in order from sensorStart_ up to here
+  bool setOutOfOrder_ = false;      // a closed run did not follow the one before it
 };
 
 template <class Keep>
@@ -94,16 +98,19 @@ void TriggerTracker::mergeSets(Report report) const {
 template <class UserOf>
 void TriggerTracker::finishStep(UserOf userOf) {
   closeSensor();
-  // Closed sensor by sensor in increasing order the set is sorted already; anything else is put
-  // in order here.
-  if (!std::is_sorted(current_.begin(), current_.end())) std::sort(current_.begin(), current_.end());
-  current_.erase(std::unique(current_.begin(), current_.end()), current_.end());
+  // Closed sensor by sensor in increasing order the set is sorted and free of repeats already;
+  // anything else is put in order here.
+  if (setOutOfOrder_) {
+    std::sort(current_.begin(), current_.end());
+    current_.erase(std::unique(current_.begin(), current_.end()), current_.end());
+  }
   // Most steps change nothing: the same pairs, found by one comparison of the two sets.
   const bool same = current_ == previous_;
   previous_.swap(current_);
   changes_.clear();
   events_.clear();
   eventsBuilt_ = false;
+  unchanged_ = same;
   if (same) return;
   mergeSets([&](TriggerPhase phase, PairKey key) {
     if (phase == TriggerPhase::Stay) return;

@@ -19,8 +19,9 @@ constexpr int kFilterMargin = 2;
 // A part smaller than this is not split further: every part parses the whole file again.
 constexpr int kSmallestPart = 96 * 1024;
 // The frames (of those that rasterise anything) whose parts the next start reads ahead, and for
-// how many such frames parts read ahead wait to be asked for.
-constexpr int kFirstFrames = 3;
+// how many such frames parts read ahead wait to be asked for. One: parts held for later frames
+// would sit in memory beside the first frame's new textures, at the start's peak.
+constexpr int kFirstFrames = 1;
 // Parts read ahead and never asked for are let go after this many frames all the same.
 constexpr std::uint64_t kMostFramesReady = 600;
 

@@ -9,7 +9,7 @@
 // would pass it, those unused the longest go first (never one the current frame uses), and come
 // back from the file when they are drawn again. Rasterised parts are also kept on disk (see
 // RasterStore), so the next start reads them instead of drawing them again; what a start drew in
-// its first frames is read ahead by the next one, on a thread, while the game is still getting
+// its first frame is read ahead by the next one, on a thread, while the game is still getting
 // ready.
 #include <SDL.h>
 

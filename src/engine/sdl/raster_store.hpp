@@ -54,7 +54,7 @@ class RasterStore {
   // Stores `surface` (ABGR8888, as rasterised for `key`); false when it could not be written.
   bool save(std::string_view name, const RasterKey& key, const SDL_Surface& surface) const;
 
-  // The parts the early frames of the last start drew, in the order they were drawn, so the next
+  // The parts the first frame of the last start drew, in the order they were drawn, so the next
   // start can read them before it is asked for them. Empty when there is no readable list.
   std::vector<StoredPart> readFirstParts() const;
   bool writeFirstParts(const std::vector<StoredPart>& parts) const;

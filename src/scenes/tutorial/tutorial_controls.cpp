@@ -14,14 +14,11 @@
 #include "engine/ui/graphic.hpp"
 #include "engine/ui/selectable.hpp"
 #include "farming/feed_page.hpp"
-#include "items/catalogue_icon.hpp"
-#include "items/item.hpp"
 #include "save/cycle/jsonsave.hpp"
 #include "scenes/farm_scene/farm_scene.hpp"
 #include "scenes/tutorial/tutorial_parts.hpp"
 #include "scenes/tutorial/tutorial_scene.hpp"
 #include "touch/edit/object_drag.hpp"
-#include "touch/ray_camera.hpp"
 #include "tutorial/guide_steps.hpp"
 #include "tutorial/touch_guide.hpp"
 #include "tutorial/tutorial_collect_main_image.hpp"
@@ -31,30 +28,8 @@ namespace {
 
 using tutorial::GuideStep;
 
-constexpr int kLockOrder = 30;
-constexpr int kSpotlightOrder = 31;
-constexpr engine::Color kSpotlightShade{0, 0, 0, 0.62f};
 constexpr float kMillNudge = 180;  // canvas units
 constexpr float kNewKindPageScale = 0.7f;
-constexpr float kCanvasPerFieldUnit = engine::kCanvasHeight / (2 * kTutorialCameraSize);
-
-struct Stack {
-  std::int32_t code;
-  int count;
-};
-
-// The bag is filled in this order, so the first six stacks are the quick bar's: the seed potato
-// in slot 0, the bench in slot 4 and the egg in slot 5, where the steps point; potatoes behind
-// them give the windmill enough for one batch of feed.
-constexpr std::array<Stack, 7> kBag{{
-    {33, 2},  // seed potatoes: one to plant, one to spare
-    {34, 1},  // carrot seed
-    {35, 1},  // corn seed
-    {60, 1},  // peach sapling
-    {7, 2},   // wooden bench, set down twice
-    {3, 1},   // a plain egg
-    {11, 4},  // potatoes
-}};
 
 engine::Vec2 localScaleOf(const engine::GameObject& object) {
   const engine::Vec3 s = object.localScale();
@@ -255,29 +230,7 @@ void placeEditButtons(TutorialScene& tutorial, TouchGuide& guide) {
   }
 }
 
-void addUnits(rayCamera& dispatcher, const engine::GameObject& itemdatalist, const Stack& stack) {
-  engine::GameObject* entry = catalogueEntryOf(itemdatalist, stack.code);
-  engine::GameObject* icon = entry != nullptr ? catalogueIconOf(*entry) : nullptr;
-  const auto* record = icon != nullptr ? icon->getComponent<item>() : nullptr;
-  if (record == nullptr) return;
-  for (int unit = 0; unit < stack.count; ++unit) {
-    dispatcher.target.reset(icon);
-    (void)dispatcher.Additem(stack.code, icon, record->Playeritem);
-  }
-}
-
 }  // namespace
-
-CanvasPoint canvasOfField(float x, float y) {
-  return {(x - kTutorialCameraCentre.x) * kCanvasPerFieldUnit,
-          (y - kTutorialCameraCentre.y) * kCanvasPerFieldUnit};
-}
-
-void moveWidgetOver(engine::GameObject& widget, float fieldX, float fieldY) {
-  const CanvasPoint want = canvasOfField(fieldX, fieldY);
-  const engine::Vec2 now = canvasCentreOf(widget);
-  shiftWidget(widget, want.x - now.x, want.y - now.y);
-}
 
 engine::GameObject* findNamedIn(engine::GameObject& root, std::string_view name) {
   if (root.name() == name) return &root;
@@ -290,39 +243,6 @@ engine::GameObject* findNamed(engine::Scene& scene, std::string_view name) {
   for (engine::GameObject* root : scene.roots())
     if (engine::GameObject* found = findNamedIn(*root, name)) return found;
   return nullptr;
-}
-
-void fillTutorialBag(TutorialScene& tutorial) {
-  FarmScene& farm = *tutorial.farm;
-  if (farm.dispatcher == nullptr || farm.itemdatalist == nullptr) return;
-  for (const Stack& stack : kBag) addUnits(*farm.dispatcher, *farm.itemdatalist, stack);
-  // The bag's panel, which greets the farm open, stays shut: the steps use the quick bar.
-  if (farm.inventory != nullptr) farm.inventory->setActive(false);
-}
-
-void buildSpotlight(TutorialScene& tutorial) {
-  engine::Scene& scene = *tutorial.farm->scene;
-  engine::GameObject& lockCanvas = engine::createCanvas(scene, "LockCanvas", kLockOrder);
-  engine::GameObject& lock = engine::createWidget(lockCanvas, "uiLockImage",
-                                                  {engine::kCanvasWidth, engine::kCanvasHeight});
-  lock.addComponent<engine::Image>().color = {0, 0, 0, 0};  // unseen; it only takes the touches
-  tutorial.uiLock = &lock;
-
-  // The holder's origin is where spotlight coordinates (0, 0) fall: the field point
-  // -kSpotlightShift, at one canvas-per-field unit scale, so a centre from the tables shows on
-  // the field point it names minus the shift.
-  engine::GameObject& spotCanvas = engine::createCanvas(scene, "SpotlightCanvas", kSpotlightOrder);
-  engine::GameObject& holder = engine::createWidget(spotCanvas, "spotlightHolder", {1, 1});
-  const CanvasPoint origin = canvasOfField(-tutorial::kSpotlightShift.x, -tutorial::kSpotlightShift.y);
-  holder.setLocalPosition({origin.x, origin.y, 0});
-  holder.setLocalScale({kCanvasPerFieldUnit, kCanvasPerFieldUnit, 1});
-  engine::GameObject& mask = engine::createWidget(holder, "mask",
-                                                  {TouchGuide::kMaskOpenSize, TouchGuide::kMaskOpenSize});
-  auto& cover = mask.addComponent<engine::SpotlightCover>();
-  cover.color = kSpotlightShade;
-  cover.roundHole = true;
-  tutorial.spotlightHolder = &holder;
-  tutorial.mask = &mask;
 }
 
 void placeGuidedControls(TutorialScene& tutorial) {

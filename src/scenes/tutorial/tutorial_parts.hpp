@@ -2,6 +2,9 @@
 // The tutorial scene's own build steps, run after the farm's builders (tutorial_scene.cpp).
 #include <string_view>
 
+#include "engine/ui/canvas.hpp"
+#include "scenes/tutorial/tutorial_scene.hpp"
+
 namespace engine {
 class GameObject;
 class Scene;
@@ -26,12 +29,12 @@ void buildSpotlight(TutorialScene& tutorial);
 // The four page groups, the skip control and the black mask of the tutorial's end.
 void buildGuidePages(TutorialScene& tutorial);
 
+// Canvas units to one field unit under the tutorial's camera.
+inline constexpr float kCanvasPerFieldUnit = engine::kCanvasHeight / (2 * kTutorialCameraSize);
 // Where a field point shows on the canvas under the tutorial's camera.
 struct CanvasPoint {
   float x, y;
 };
 CanvasPoint canvasOfField(float x, float y);
-// Moves a widget so the centre of its rectangle shows at the field point.
-void moveWidgetOver(engine::GameObject& widget, float fieldX, float fieldY);
 
 }  // namespace game
