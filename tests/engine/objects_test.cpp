@@ -41,6 +41,10 @@ TEST_P(TransformTest, WorldPositionComposesThroughTheParent) {
   // And back: placing the child at a world point gives the local point again.
   child.setPosition(c.expectedWorld);
   expectNear(child.localPosition(), c.childLocal);
+  // Once the parent has moved on, placing the child again lands it where it was asked to go.
+  parent.setLocalPosition({c.parentPosition.x + 5, c.parentPosition.y - 2, c.parentPosition.z});
+  child.setPosition(c.expectedWorld);
+  expectNear(child.position(), c.expectedWorld);
 }
 
 INSTANTIATE_TEST_SUITE_P(

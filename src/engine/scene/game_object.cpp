@@ -111,6 +111,7 @@ bool GameObject::isAncestorOf(const GameObject& other) const {
 
 void GameObject::markTransformChanged() {
   worldStale_ = true;
+  inverseStale_ = true;
   tellWatchers();
   // Every descendant is marked, even one that is stale already: its colliders may have synced
   // from a matrix read while it was stale and must hear of this change too.
@@ -184,7 +185,12 @@ bool GameObject::worldFlippedX() const {
 Vec3 GameObject::transformPoint(Vec3 local) const { return detail::apply(worldMatrix(), local); }
 
 Vec3 GameObject::inverseTransformPoint(Vec3 world) const {
-  return detail::apply(detail::inverse(worldMatrix()), world);
+  const detail::Affine& matrix = worldMatrix();
+  if (inverseStale_) {
+    inverseWorld_ = detail::inverse(matrix);
+    inverseStale_ = false;
+  }
+  return detail::apply(inverseWorld_, world);
 }
 
 RectTransform& GameObject::rect() {

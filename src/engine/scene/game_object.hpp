@@ -165,6 +165,10 @@ class GameObject {
   std::unique_ptr<RectTransform> rect_;
   mutable detail::Affine world_;
   mutable bool worldStale_ = true;
+  // The inverse of world_, for placing children by world position: a walking duck is placed
+  // under the same still parent fifty times a second.
+  mutable detail::Affine inverseWorld_;
+  mutable bool inverseStale_ = true;
   unsigned char triggerDeaf_ = 0;
   std::vector<Collider*> watchers_;  // declared before the components, so it outlives them
   std::vector<std::unique_ptr<Component>> components_;
