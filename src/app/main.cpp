@@ -114,8 +114,11 @@ int run(const app::AppFlags& flags) {
   FrameTimer timer(flags.frameDt);
   while (!game.quitRequested()) {
     backend.runFrame(game, timer.next());
-    // At least one frame is drawn, so even --quit-after 0 leaves a picture behind.
-    if (flags.quitAfter && game.time() + 1e-6 >= *flags.quitAfter) game.quit();  // saves as any quit does
+    // At least one frame is shown (not the one a scene arrives in), so even --quit-after 0
+    // leaves a picture behind.
+    if (flags.quitAfter && game.time() + 1e-6 >= *flags.quitAfter && backend.framesShown() > 0) {
+      game.quit();  // saves as any quit does
+    }
   }
   // The farm is saved: nothing waits for the sound device or the window to wind down.
   sdl.prepareForExit();

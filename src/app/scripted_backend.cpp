@@ -25,6 +25,9 @@ void ScriptedBackend::pollEvents(std::vector<engine::InputEvent>& out) {
 void ScriptedBackend::present(const engine::DrawList& frame) {
   inner_.present(frame);
   lastCamera_ = frame.camera;
+  // A screenshot due in the frame a scene arrives in waits for the frame that shows the scene.
+  if (frame.sceneJustArrived) return;
+  ++framesShown_;
   for (const std::string& path : player_.dueScreenshots()) writeScreenshot(path);
   player_.clearDueScreenshots();
 }

@@ -29,6 +29,8 @@ class ScriptedBackend final : public engine::Backend {
   void setNameLookup(NameLookup lookup) { player_.setNameLookup(std::move(lookup)); }
   // Screenshots that could not be written (each is also logged).
   int failedScreenshots() const { return failedScreenshots_; }
+  // Frames put on screen so far; the frame a scene arrives in is not (see DrawList).
+  int framesShown() const { return framesShown_; }
   // Writes the last drawn frame, making the file's folder first.
   bool writeScreenshot(const std::string& path);
 
@@ -50,6 +52,7 @@ class ScriptedBackend final : public engine::Backend {
   double frameStart_ = 0;
   engine::CameraView lastCamera_;
   int failedScreenshots_ = 0;
+  int framesShown_ = 0;
 };
 
 }  // namespace app

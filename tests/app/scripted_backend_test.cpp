@@ -77,6 +77,24 @@ TEST(ScriptedBackend, ScreenshotsAreTakenAfterTheirFrameIsDrawn) {
   EXPECT_EQ(backend.failedScreenshots(), 0);
 }
 
+TEST(ScriptedBackend, AScreenshotDueAsASceneArrivesWaitsForTheFrameThatShowsIt) {
+  const TestFolder folder("scripted");
+  RecordingBackend window;
+  const std::string shot = folder.file("arrival.png");
+  const std::string script = "wait 0.1\nscreenshot " + shot;
+  ScriptedBackend backend(window, playerFor(script.c_str()));
+  std::vector<InputEvent> events;
+  for (int frame = 0; frame < 4; ++frame) {
+    backend.setFrameStart(frame * 0.1);
+    backend.pollEvents(events);
+    engine::DrawList list;
+    list.sceneJustArrived = frame == 1;  // the frame the screenshot is due in brings a new scene
+    backend.present(list);
+  }
+  EXPECT_EQ(window.screenshots, (std::vector<std::string>{shot + " after frame 3"}));
+  EXPECT_EQ(backend.framesShown(), 3);
+}
+
 TEST(ScriptedBackend, TapWorldUsesTheCameraOfTheLastDrawnFrame) {
   RecordingBackend window;
   ScriptedBackend backend(window, playerFor("tapworld 2 1"));

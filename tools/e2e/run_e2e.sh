@@ -42,6 +42,11 @@ grep -q "missing.script: line 2: no active object named NoSuchButton" "$work/mis
 "$game" --start-scene showcase --data-dir "$work/data" --window 1170x540 --frame-dt 0.05 --screenshot "$work/phone.png" --quit-after 0.5
 "$checker" "$work/phone.png" 1170 540 bars sides
 
+# Quitting at once still shows and keeps a real frame: the frame a scene arrives in is not shown,
+# so the game runs on to the one after it.
+"$game" --start-scene showcase --data-dir "$work/data" --frame-dt 0.05 --screenshot "$work/at-once.png" --quit-after 0
+"$checker" "$work/at-once.png" 1280 720 bars none
+
 # A second start reads the picture parts the first one rasterised (kept under the data folder)
 # and shows exactly the same frame; so does a start whose kept parts were all damaged.
 store="$work/data/cache/pictures"

@@ -275,7 +275,6 @@ void PictureCache::rasteriseWanted() {
     if (jobs_[i].surface == nullptr) jobs_[i].surface = rasteriseJob(jobs_[i]);
   });
   for (Job& job : jobs_) upload(job);
-
   jobs_.clear();
 }
 
