@@ -139,6 +139,11 @@ void wireGuide(TutorialScene& tutorial, engine::GameObject& sounds) {
   guide.camera = farm.camera;
   guide.mask = tutorial.mask;
   guide.uiLockImage = tutorial.uiLock;
+  guide.hintBanner = tutorial.hintBanner;
+  guide.hintLine = tutorial.hintLine;
+  guide.hintTopPlace = tutorial.hintTop;
+  guide.hintBottomPlace = tutorial.hintBottom;
+  guide.stepHints = farm.content->tutorial.stepHints;
   guide.farmAudio = &sounds.addComponent<engine::Sound>("farm");
   guide.normalAudio = &sounds.addComponent<engine::Sound>("click");
   guide.goodSound = &sounds.addComponent<engine::Sound>("page");
