@@ -265,6 +265,7 @@ void TouchGuide::beginStep(const GuideStep& step) {
 
 engine::Sequence TouchGuide::runSequence(int n) {
   const std::span<const GuideStep> steps = tutorial::sequenceSteps(n);
+  setShown(mask, true);
   const auto tapped = [this] { return isClick; };
   for (std::size_t i = 0; i < steps.size(); ++i) {
     const GuideStep& step = steps[i];
@@ -318,9 +319,11 @@ void TouchGuide::endSequence(int n) {
   hideHint();
   setShown(uiLockImage, false);
   if (n == 1) setShown(house, false);
-  if (n == 2) setShown(mask, true);
   running_ = -1;
   step_ = -1;
+  // The pages are read under their own dim cover: a hole left over the last step's spot
+  // would point at nothing while they show. The next sequence brings the spotlight back.
+  setShown(mask, false);
   guideOn(guideArray[static_cast<std::size_t>(n)]);
 }
 
