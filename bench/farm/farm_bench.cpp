@@ -2,12 +2,17 @@
 // exists so far) restored into the real farm scene, headless:
 // - BM_FullFarmSavePass: the whole save pass, as pausing or quitting runs it (wall and CPU; the
 //   CPU includes the kernel's time in the syncs);
+// - BM_FullFarmSavePassInMemory: the same pass into a folder held in memory, our own CPU alone
+//   (records, JSON text, cipher, the set's commit);
+// - BM_FullFarmLoadPass / BM_FullFarmLoadPassInMemory: the load pass alone on a farm scene built
+//   but not started, from the disk and from memory;
 // - BM_SameBytesWrittenAsOneSet: the same files' bytes encrypted and committed as one set with
 //   the same syncs, the floor the save pass is compared with (target: the pass ≤ 2× this);
 // - BM_chicksaveFullFarm: the duck records alone;
 // - BM_FullFarmFirstFrame: the frame that starts the restored farm (its load pass and every
 //   component's start), an upper bound of the load pass;
-// - BM_FullFarmFrame: one later frame at 60 Hz (update, fixed steps, draw list; no SDL);
+// - BM_FullFarmFrame: one later frame at 60 Hz (update, fixed steps, draw list; no SDL), and
+//   BM_FullFarmFrameIsland5 the same on the top-level island;
 // - BM_boxsaveFullBox: the storage box records alone (all 69 places holding stacks);
 // - BM_BoxPageOpenAndClose: opening the full box (its save pass included) and closing it.
 #include <benchmark/benchmark.h>

@@ -7,6 +7,30 @@
 
 namespace game::catalog {
 
+namespace {
+
+// The lines are optional: without them the spotlight guides alone.
+void loadStepHints(const nlohmann::json& document, TutorialPages& pages) {
+  if (!document.is_object() || !document.contains("stepHints")) return;
+  const auto& sequences = documentArray(document, kTutorialFile, "stepHints");
+  if (sequences.size() != TutorialPages::kGroupCount) {
+    throw CatalogError(kTutorialFile, "stepHints",
+                       fmt::format("must hold exactly 4 lists of lines (holds {})", sequences.size()));
+  }
+  for (std::size_t g = 0; g < sequences.size(); ++g) {
+    const auto where = fmt::format("stepHints sequence {}", g + 1);
+    if (!sequences[g].is_array()) throw CatalogError(kTutorialFile, where, "must be a list of lines");
+    for (std::size_t i = 0; i < sequences[g].size(); ++i) {
+      const auto& line = sequences[g][i];
+      if (!line.is_string() || line.get_ref<const std::string&>().empty())
+        throw CatalogError(kTutorialFile, fmt::format("{} line {}", where, i + 1), "must be a non-empty text");
+      pages.stepHints[g].push_back(line.get<std::string>());
+    }
+  }
+}
+
+}  // namespace
+
 TutorialPages loadTutorialPages(const nlohmann::json& document) {
   const auto& groups = documentArray(document, kTutorialFile, "pageGroups");
   if (groups.size() != TutorialPages::kGroupCount) {
@@ -28,6 +52,7 @@ TutorialPages loadTutorialPages(const nlohmann::json& document) {
       pages.groups[g].push_back(std::move(p));
     }
   }
+  loadStepHints(document, pages);
   return pages;
 }
 

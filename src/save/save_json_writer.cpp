@@ -1,6 +1,7 @@
 #include "save/save_json_writer.hpp"
 
 #include <array>
+#include <bit>
 #include <charconv>
 #include <cmath>
 
@@ -114,8 +115,15 @@ void SaveJsonWriter::appendString(std::string_view text) {
 }
 
 void SaveJsonWriter::appendVector(float x, float y, float z) {
+  const VectorBits key{std::bit_cast<std::uint32_t>(x), std::bit_cast<std::uint32_t>(y), std::bit_cast<std::uint32_t>(z)};
+  if (const auto seen = vectorTexts_.find(key); seen != vectorTexts_.end()) {
+    out_.append(out_, seen->second.offset, seen->second.size);
+    return;
+  }
+  const std::size_t start = out_.size();
   VectorChain chain;
   appendComponentsObject(out_, Components{x, y, z}, chain);
+  vectorTexts_.emplace(key, TextSpan{start, out_.size() - start});
 }
 
 }  // namespace game

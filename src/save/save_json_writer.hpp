@@ -3,10 +3,12 @@
 // their fields in declared order, lists as arrays, integers in decimal, floats in round-trip
 // form (float_text.hpp), vectors as vector objects, moments as ISO 8601 UTC strings.
 #include <concepts>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <unordered_map>
 
 #include "save/float_text.hpp"
 #include "save/save_record.hpp"
@@ -102,6 +104,25 @@ class SaveJsonWriter {
   void appendUnsigned(std::uint64_t value);
   void appendString(std::string_view text);
   void appendVector(float x, float y, float z);
+
+  // Where the text of each vector written so far lies in out_, by the bit patterns of its
+  // components. A vector's text (with its chain of normals and lengths) depends on nothing
+  // else, and a field file repeats a handful of turns and many lattice points hundreds of
+  // times, so a vector met again is copied instead of worked out again.
+  struct VectorBits {
+    std::uint32_t x, y, z;
+    bool operator==(const VectorBits&) const = default;
+  };
+  struct VectorBitsHash {
+    std::size_t operator()(const VectorBits& v) const {
+      return (static_cast<std::size_t>(v.x) * 0x9E3779B97F4A7C15ull) ^ (static_cast<std::size_t>(v.y) * 0xC2B2AE3D27D4EB4Full) ^
+             (static_cast<std::size_t>(v.z) * 0x165667B19E3779F9ull);
+    }
+  };
+  struct TextSpan {
+    std::size_t offset, size;
+  };
+  std::unordered_map<VectorBits, TextSpan, VectorBitsHash> vectorTexts_;
 
   std::string out_;
   bool firstInObject_ = true;

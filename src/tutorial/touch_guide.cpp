@@ -20,6 +20,7 @@
 #include "engine/render/sprite_renderer.hpp"
 #include "engine/scene/game_object.hpp"
 #include "engine/scene/scene.hpp"
+#include "engine/ui/graphic.hpp"
 #include "engine/ui/selectable.hpp"
 #include "engine/ui/ui_system.hpp"
 #include "engine/view/camera.hpp"
@@ -264,6 +265,7 @@ void TouchGuide::beginStep(const GuideStep& step) {
 
 engine::Sequence TouchGuide::runSequence(int n) {
   const std::span<const GuideStep> steps = tutorial::sequenceSteps(n);
+  setShown(mask, true);
   const auto tapped = [this] { return isClick; };
   for (std::size_t i = 0; i < steps.size(); ++i) {
     const GuideStep& step = steps[i];
@@ -272,6 +274,7 @@ engine::Sequence TouchGuide::runSequence(int n) {
     // step forgets taps made during the pause before it.
     if (n != 0 || i != 0) isClick = false;
     beginStep(step);
+    showHint(n, i);
     waiting_ = true;
     if (has(step, tutorial::kFiveTaps)) {
       for (int tap = 0; tap < tutorial::kFiveTapCount; ++tap) {
@@ -285,19 +288,42 @@ engine::Sequence TouchGuide::runSequence(int n) {
     }
     waiting_ = false;
     if (has(step, tutorial::kHideDuckPanel)) setShown(duckUI, false);
-    if (has(step, tutorial::kHideMaskAfter)) setShown(mask, false);
+    if (has(step, tutorial::kHideMaskAfter)) {
+      setShown(mask, false);
+      hideHint();
+    }
     if (step.pause > 0) co_await engine::seconds(step.pause);
   }
   endSequence(n);
 }
 
+void TouchGuide::showHint(int sequence, std::size_t step) {
+  if (hintBanner == nullptr || hintLine == nullptr) return;
+  const auto& lines = stepHints[static_cast<std::size_t>(sequence)];
+  if (step >= lines.size()) {
+    hideHint();
+    return;
+  }
+  hintLine->setText(lines[step]);
+  const bool spotInUpperHalf =
+      camera != nullptr && gameObject().position().y > camera->gameObject().position().y;
+  const engine::Vec2 place = spotInUpperHalf ? hintBottomPlace : hintTopPlace;
+  hintBanner->setLocalPosition({place.x, place.y, hintBanner->localPosition().z});
+  hintBanner->setActive(true);
+}
+
+void TouchGuide::hideHint() { setShown(hintBanner, false); }
+
 void TouchGuide::endSequence(int n) {
   isClick = false;
+  hideHint();
   setShown(uiLockImage, false);
   if (n == 1) setShown(house, false);
-  if (n == 2) setShown(mask, true);
   running_ = -1;
   step_ = -1;
+  // The pages are read under their own dim cover: a hole left over the last step's spot
+  // would point at nothing while they show. The next sequence brings the spotlight back.
+  setShown(mask, false);
   guideOn(guideArray[static_cast<std::size_t>(n)]);
 }
 

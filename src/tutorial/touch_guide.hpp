@@ -8,6 +8,7 @@
 #include <array>
 #include <cstdint>
 #include <span>
+#include <string>
 #include <vector>
 
 #include "engine/core/vec.hpp"
@@ -21,6 +22,7 @@ class Button;
 class Camera;
 class GameObject;
 class Sound;
+class Text;
 }  // namespace engine
 
 namespace game {
@@ -60,6 +62,15 @@ class TouchGuide : public engine::Component {
   engine::Camera* camera = nullptr;
   std::vector<engine::Button*> guideButtons;
 
+  // A line that says in words what the spotlight asks for: the spotlight alone leaves a
+  // first-time player guessing. It stands at the top of the screen, or at the bottom when the
+  // spot is in the upper half, so it never covers the spot.
+  engine::GameObject* hintBanner = nullptr;
+  engine::Text* hintLine = nullptr;
+  engine::Vec2 hintTopPlace{};     // canvas positions of the banner
+  engine::Vec2 hintBottomPlace{};
+  std::array<std::vector<std::string>, 4> stepHints;  // per sequence, per step
+
   void onEnable() override;
   void update(float dt) override;
 
@@ -87,6 +98,8 @@ class TouchGuide : public engine::Component {
  private:
   engine::Sequence runSequence(int n);
   void beginStep(const tutorial::GuideStep& step);
+  void showHint(int sequence, std::size_t step);
+  void hideHint();
   void endSequence(int n);
   engine::GameObject* hitAtTarget();
   engine::GameObject* controlAt(engine::Vec2 fieldPoint) const;

@@ -289,6 +289,15 @@ TEST(CatalogRules, GuideAdvertAndPageRules) {
        "tutorial.json", "document", "exactly 4 page groups (holds 3)"},
       {"empty tutorial page group", [](auto& d) { doc(d, "tutorial.json")["pageGroups"][1] = json::array(); },
        "tutorial.json", "group 2", "must be a non-empty list of pages"},
+      {"three lists of step lines",
+       [](auto& d) { doc(d, "tutorial.json")["stepHints"] = json::array({json::array(), json::array(), json::array()}); },
+       "tutorial.json", "stepHints", "exactly 4 lists of lines (holds 3)"},
+      {"an empty step line",
+       [](auto& d) {
+         doc(d, "tutorial.json")["stepHints"] =
+             json::array({json::array({"밭을 눌러요"}), json::array({""}), json::array(), json::array()});
+       },
+       "tutorial.json", "stepHints sequence 2 line 1", "must be a non-empty text"},
   };
   for (const auto& c : cases) expectRejected(c);
 }

@@ -128,6 +128,37 @@ TEST_F(LifecycleTest, ADisabledComponentIsAwokenButNotStartedOrUpdated) {
   EXPECT_EQ(calls, (std::vector<std::string>{"duck.awake", "duck.onEnable", "duck.start", "duck.update"}));
 }
 
+// Components that start late (shown later, enabled later) still step in the order they were
+// made, before the ones made after them, however many started in between.
+TEST_F(LifecycleTest, ComponentsStartingLateStepInTheOrderTheyWereMade) {
+  std::vector<std::string>& calls = notes();
+  auto& s = makeScene();
+  auto& first = s.createObject("first");
+  first.setActive(false);
+  first.addComponent<Recorder>(calls);
+  auto& second = s.createObject("second");
+  second.addComponent<Recorder>(calls).setEnabled(false);
+  auto& third = s.createObject("third");
+  third.addComponent<Recorder>(calls);
+  auto stepsOnly = [&] {
+    calls.clear();
+    fixedSteps(1);
+    std::vector<std::string> steps;
+    for (const std::string& call : calls)
+      if (call.ends_with(".fixedUpdate")) steps.push_back(call);
+    return steps;
+  };
+  EXPECT_EQ(stepsOnly(), (std::vector<std::string>{"third.fixedUpdate"}));
+  second.getComponent<Recorder>()->setEnabled(true);
+  EXPECT_EQ(stepsOnly(), (std::vector<std::string>{"second.fixedUpdate", "third.fixedUpdate"}));
+  first.setActive(true);
+  EXPECT_EQ(stepsOnly(), (std::vector<std::string>{"first.fixedUpdate", "second.fixedUpdate", "third.fixedUpdate"}));
+  auto& fourth = s.createObject("fourth");
+  fourth.addComponent<Recorder>(calls);
+  EXPECT_EQ(stepsOnly(), (std::vector<std::string>{"first.fixedUpdate", "second.fixedUpdate", "third.fixedUpdate",
+                                                   "fourth.fixedUpdate"}));
+}
+
 TEST_F(LifecycleTest, ARemovedChildIsStillCountedUntilTheFrameEnds) {
   auto& s = makeScene();
   auto& herd = s.createObject("herd");

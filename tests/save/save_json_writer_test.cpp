@@ -1,6 +1,9 @@
 #include "save/save_json_writer.hpp"
 
 #include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
 #include <nlohmann/json.hpp>
 
 #include <cmath>
@@ -126,6 +129,26 @@ TEST(SaveJsonWriter, RecordsWithVectorsAndFloats) {
             R"("magnitude":2.0,"sqrMagnitude":4.0},"houseangle":{"x":0.0,"y":180.0,"z":0.0,)"
             R"("normalized":{"x":0.0,"y":1.0,"z":0.0,"magnitude":1.0,"sqrMagnitude":1.0},)"
             R"("magnitude":180.0,"sqrMagnitude":32400.0}})");
+}
+
+// A list repeating vectors (the same turn, the same lattice point, zero and minus zero) is
+// written exactly as its records are one by one.
+TEST(SaveJsonWriter, RepeatedVectorsInAListAreWrittenAsEachAlone) {
+  const SaveVec3 vectors[] = {{0, 180, 0}, {0, 0, 0}, {1.3353f, -0.6676f, -1}, {-0.0f, 0, 0}, {0, 0, 0},
+                              {0, 180, 0}, {1.3353f, -0.6676f, -1}, {0.1f, 0.2f, 0.3f}, {-0.0f, 0, 0}};
+  std::vector<Duck> herd;
+  std::string expected = "[";
+  for (const SaveVec3& at : vectors) {
+    Duck duck;
+    duck.chickpos = {at.x, at.y, at.z};
+    duck.duckcode = static_cast<int>(herd.size()) + 1;
+    if (!herd.empty()) expected += ',';
+    expected += SaveJsonWriter::toText(duck);
+    herd.push_back(duck);
+  }
+  expected += ']';
+  EXPECT_EQ(SaveJsonWriter::toText(herd), expected);
+  EXPECT_NE(SaveJsonWriter::toText(SaveVec3{-0.0f, 0, 0}), SaveJsonWriter::toText(SaveVec3{0, 0, 0}));
 }
 
 TEST(SaveJsonWriter, ListsAndSingleValues) {

@@ -30,6 +30,7 @@ constexpr int kBlackMaskOrder = 50;
 constexpr engine::Vec2 kPageSize{1500, 900};
 constexpr engine::Vec2 kPictureSize{340, 340};
 constexpr engine::Vec2 kButtonSize{440, 140};
+constexpr engine::Vec2 kFarmButtonSize{560, 140};  // its label is the longest
 constexpr engine::Vec2 kSkipSize{300, 110};
 constexpr engine::Vec2 kSkipPlace{-1090, 470};  // under the wallet, clear of every spot
 
@@ -93,7 +94,8 @@ void buildPage(const PageBuild& build, const catalog::GuidePage& from, int index
   pageparts::addText(page, "count", std::to_string(index + 1) + " / " + std::to_string(pageCount),
                      40, {200, 60}, {kPageSize.x / 2 - 140, kPageSize.y / 2 - 70});
   engine::Button& button =
-      addButton(page, *build.content, nameOf(end), labelOf(end), kButtonSize, {0, -320});
+      addButton(page, *build.content, nameOf(end), labelOf(end),
+                end == PageEnd::Farm ? kFarmButtonSize : kButtonSize, {0, -320});
   wireButton(button.gameObject().addComponent<GuideCheckButton>(), build, index, end, groupIndex, button);
   page.setActive(index == 0);
 }
@@ -103,8 +105,8 @@ engine::GameObject& buildGroup(TutorialScene& tutorial, engine::GameObject& canv
   const GameContent& content = *tutorial.farm->content;
   engine::GameObject& group = engine::createWidget(canvas, "guide" + std::to_string(groupIndex),
                                                    {engine::kCanvasWidth, engine::kCanvasHeight});
-  // Unseen, it keeps a finger between two pages from reaching the farm behind.
-  group.addComponent<engine::Image>().color = {0, 0, 0, 0};
+  // It dims the farm behind the pages and keeps a finger between two pages from reaching it.
+  group.addComponent<engine::Image>().color = palette::dim;
   const auto& pages = content.tutorial.groups[static_cast<std::size_t>(groupIndex)];
   const PageBuild build{&content, &group, &tutorial, &click};
   const int count = static_cast<int>(pages.size());
@@ -139,6 +141,11 @@ void wireGuide(TutorialScene& tutorial, engine::GameObject& sounds) {
   guide.camera = farm.camera;
   guide.mask = tutorial.mask;
   guide.uiLockImage = tutorial.uiLock;
+  guide.hintBanner = tutorial.hintBanner;
+  guide.hintLine = tutorial.hintLine;
+  guide.hintTopPlace = tutorial.hintTop;
+  guide.hintBottomPlace = tutorial.hintBottom;
+  guide.stepHints = farm.content->tutorial.stepHints;
   guide.farmAudio = &sounds.addComponent<engine::Sound>("farm");
   guide.normalAudio = &sounds.addComponent<engine::Sound>("click");
   guide.goodSound = &sounds.addComponent<engine::Sound>("page");

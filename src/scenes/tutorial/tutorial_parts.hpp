@@ -24,8 +24,9 @@ void layOutTutorialField(TutorialScene& tutorial);
 void fillTutorialBag(TutorialScene& tutorial);
 // The controls the steps press, moved under their spots and handed to the touch target.
 void placeGuidedControls(TutorialScene& tutorial);
-// The lock over the user interface and the spotlight above it.
+// The lock over the user interface, the spotlight above it and the line that says what to tap.
 void buildSpotlight(TutorialScene& tutorial);
+void buildHintBanner(TutorialScene& tutorial);
 // The four page groups, the skip control and the black mask of the tutorial's end.
 void buildGuidePages(TutorialScene& tutorial);
 

@@ -13,6 +13,7 @@ namespace engine {
 class Button;
 class GameObject;
 class Scene;
+class Text;
 }  // namespace engine
 
 namespace game {
@@ -33,6 +34,10 @@ struct TutorialScene {
   engine::GameObject* spotlightHolder = nullptr;  // one unit = one field unit
   engine::GameObject* mask = nullptr;
   engine::GameObject* uiLock = nullptr;
+  engine::GameObject* hintBanner = nullptr;  // what the spotlight asks for, in words
+  engine::Text* hintLine = nullptr;
+  engine::Vec2 hintTop{};
+  engine::Vec2 hintBottom{};
   std::array<engine::GameObject*, 4> groups{};
   engine::GameObject* blackMask = nullptr;
   engine::Button* skip = nullptr;

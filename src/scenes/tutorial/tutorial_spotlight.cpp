@@ -2,6 +2,7 @@
 #include "engine/scene/game_object.hpp"
 #include "engine/scene/scene.hpp"
 #include "engine/ui/canvas.hpp"
+#include "common/page_parts.hpp"
 #include "engine/ui/graphic.hpp"
 #include "scenes/farm_scene/farm_scene.hpp"
 #include "scenes/tutorial/tutorial_parts.hpp"
@@ -14,6 +15,12 @@ namespace {
 
 constexpr int kLockOrder = 30;
 constexpr int kSpotlightOrder = 31;
+constexpr int kHintOrder = 35;  // over the spotlight's shade, under the page groups
+constexpr engine::Vec2 kHintSize{1560, 120};
+constexpr float kHintFontSize = 54;
+// Under the wallet at the top; above the quick bar at the bottom.
+constexpr engine::Vec2 kHintTop{120, 470};
+constexpr engine::Vec2 kHintBottom{0, -340};
 constexpr engine::Color kSpotlightShade{0, 0, 0, 0.62f};
 
 }  // namespace
@@ -46,6 +53,23 @@ void buildSpotlight(TutorialScene& tutorial) {
   cover.roundHole = true;
   tutorial.spotlightHolder = &holder;
   tutorial.mask = &mask;
+  buildHintBanner(tutorial);
+}
+
+void buildHintBanner(TutorialScene& tutorial) {
+  engine::Scene& scene = *tutorial.farm->scene;
+  engine::GameObject& canvas = engine::createCanvas(scene, "HintCanvas", kHintOrder);
+  engine::GameObject& banner = engine::createWidget(canvas, "hintBanner", kHintSize, kHintTop);
+  // It only speaks: a finger on it goes on to the lock or the spot below.
+  pageparts::addPicture(banner, "back", "ui/panel", kHintSize, {0, 0}).raycastTarget = false;
+  engine::Text& line = pageparts::addText(banner, "hintLine", "", kHintFontSize,
+                                          {kHintSize.x - 80, kHintSize.y - 20}, {0, 0});
+  line.raycastTarget = false;
+  banner.setActive(false);
+  tutorial.hintBanner = &banner;
+  tutorial.hintLine = &line;
+  tutorial.hintTop = kHintTop;
+  tutorial.hintBottom = kHintBottom;
 }
 
 }  // namespace game
