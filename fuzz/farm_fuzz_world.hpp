@@ -8,12 +8,19 @@
 #include <memory>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/engine.hpp"
+#include "fuzz_pieces.hpp"
+#include "save/cycle/jsonsave.hpp"
+#include "save/cycle/stored_settings.hpp"
+#include "save/json_aes.hpp"
 #include "save/save_file_names.hpp"
 #include "save/save_files.hpp"
 #include "save/save_store.hpp"
+#include "scenes/farm_scene/farm_scene.hpp"
+#include "scenes/farm_scene/farm_scene_builder.hpp"
 #include "scenes/game_content.hpp"
 
 namespace fuzzing {
@@ -53,5 +60,46 @@ inline void layOut(game::MemorySaveFiles& files, const game::SaveStore& store, c
     files.files()[folder + std::string(file.name)] = store.storedForm(parts[i], file.form).value_or("");
   }
 }
+
+inline game::JsonAES cipherWithKey(const std::string& key) {
+  game::JsonAES cipher;
+  cipher.key = key;
+  return cipher;
+}
+
+// One input's farm: a headless game on the shared data folder with a saved farm to restore,
+// the input laid out as that save set (and its backup) in memory, and the real farm scene
+// built, its keeper reading from memory at a fixed moment. Nothing has run yet.
+struct FarmRun {
+  engine::HeadlessBackend backend{1280, 720};
+  engine::Game game;
+  game::MemorySaveFiles files;
+  game::SaveStore store;
+  game::FarmScene& farm;
+  game::jsonsave& keeper;
+
+  FarmRun(FarmWorld& world, std::span<const game::SaveFile> names, std::string_view input)
+      : game(backend, optionsFor(world)),
+        store(world.dataDir, cipherWithKey(world.content->saveKey), &files),
+        farm(buildFarm(world, names, input)),
+        keeper(*farm.saveKeeper) {
+    keeper.files = &files;
+    keeper.utcNow = [] { return game::SaveTime::fromSeconds(1714557600); };  // 1 May 2024, 10:00
+  }
+
+ private:
+  static engine::GameOptions optionsFor(const FarmWorld& world) {
+    engine::GameOptions options;
+    options.dataDir = world.dataDir;
+    options.seed = 1;
+    return options;
+  }
+  game::FarmScene& buildFarm(FarmWorld& world, std::span<const game::SaveFile> names, std::string_view input) {
+    game.settings().setInt(game::setting::firstStart, 1);
+    layOut(files, store, world.dataDir, names, pieces(input));
+    engine::Scene& scene = game.makeActiveScene("SampleScene");
+    return game::buildFarmScene(scene, world.content);
+  }
+};
 
 }  // namespace fuzzing

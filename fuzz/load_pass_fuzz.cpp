@@ -6,22 +6,14 @@
 // next load cannot read.
 #include <cstdint>
 #include <cstdlib>
-#include <filesystem>
-#include <memory>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "engine/engine.hpp"
 #include "farm_fuzz_world.hpp"
-#include "fuzz_pieces.hpp"
 #include "save/cycle/jsonsave.hpp"
-#include "save/cycle/stored_settings.hpp"
 #include "save/save_file_names.hpp"
-#include "save/save_files.hpp"
 #include "scenes/farm_scene/farm_scene.hpp"
-#include "scenes/farm_scene/farm_scene_builder.hpp"
-#include "scenes/game_content.hpp"
 
 namespace {
 
@@ -40,24 +32,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const int mode = data[0] % 8;  // 0-1: the whole pass; else one routine alone
 
   engine::clearLog();
-  engine::HeadlessBackend backend(1280, 720);
-  engine::GameOptions options;
-  options.dataDir = w.dataDir;
-  options.seed = 1;
-  engine::Game game(backend, options);
-  game.settings().setInt(game::setting::firstStart, 1);
-
-  game::MemorySaveFiles files;
-  game::JsonAES cipher;
-  cipher.key = w.content->saveKey;
-  const game::SaveStore store(w.dataDir, cipher, &files);
-  fuzzing::layOut(files, store, w.dataDir, kFiles, fuzzing::pieces(input));
-
-  engine::Scene& scene = game.makeActiveScene("SampleScene");
-  game::FarmScene& farm = game::buildFarmScene(scene, w.content);
-  game::jsonsave& keeper = *farm.saveKeeper;
-  keeper.files = &files;
-  keeper.utcNow = [] { return game::SaveTime::fromSeconds(1714557600); };  // 1 May 2024, 10:00
+  fuzzing::FarmRun run(w, kFiles, input);
+  engine::Game& game = run.game;
+  game::jsonsave& keeper = run.keeper;
   if (mode < 2) {
     game.runFrame(0.0f);  // start-up: the load pass
   } else {

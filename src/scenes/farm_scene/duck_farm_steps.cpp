@@ -1,7 +1,5 @@
 #include "scenes/farm_scene/duck_farm_steps.hpp"
 
-#include <algorithm>
-
 #include "ducks/burst_effect.hpp"
 #include "ducks/duck_catalogue.hpp"
 #include "ducks/duck_condition.hpp"
@@ -17,6 +15,7 @@
 #include "field/building.hpp"
 #include "field/ground_builder.hpp"
 #include "field/jsonfielddata.hpp"
+#include "field/lattice_view.hpp"
 #include "save/cycle/jsonsave.hpp"
 #include "scenes/farm_scene/farm_scene.hpp"
 #include "scenes/game_content.hpp"
@@ -26,31 +25,13 @@ namespace {
 
 engine::Vec3 cellPoint(const catalog::LatticeCell& cell) { return latticePoint(cell.row, cell.column); }
 
-// The player first sees the whole island: the camera looks at the lattice's middle from far
-// enough that every tile fits below the heads-up counters (panels zoom back to the usual 5).
-void lookAtWholeLattice(FarmScene& farm, const jsonfielddata& grid) {
-  const auto& points = grid.basicfield.fieldposition;
-  if (!farm.camera || points.empty()) return;
-  engine::Vec3 sum{};
-  float top = points.front().y, bottom = points.front().y;
-  for (const engine::Vec3& point : points) {
-    sum = sum + point;
-    top = std::max(top, point.y);
-    bottom = std::min(bottom, point.y);
-  }
-  const engine::Vec3 middle = sum / static_cast<float>(points.size());
-  constexpr float kTileHeight = 1.26f;
-  constexpr float kHudRoom = 1.6f;  // world units kept clear above the lattice for the counters
-  farm.camera->gameObject().setLocalPosition({middle.x, middle.y + kHudRoom / 2, -10});
-  farm.camera->orthographicSize = (top - bottom + kTileHeight + kHudRoom) / 2;
-}
-
 }  // namespace
 
 void buildGround(FarmScene& farm) {
   const FieldGround ground = buildGround(*farm.field);
   farm.fieldGrid = ground.grid;
-  lookAtWholeLattice(farm, *ground.grid);
+  // The player first sees the whole island (panels zoom back to the usual 5).
+  if (farm.camera != nullptr) lookAtWholeLattice(*farm.camera, *ground.grid);
 }
 
 void buildWallet(FarmScene& farm) {

@@ -24,6 +24,7 @@
 #include "engine/view/camera.hpp"
 #include "field/bottomprefqb.hpp"
 #include "field/jsonfielddata.hpp"
+#include "field/lattice_view.hpp"
 #include "items/shop/shop_page.hpp"
 #include "progress/achieve/achieve_builder.hpp"
 #include "progress/achieve/achieve_window.hpp"
@@ -93,24 +94,6 @@ constexpr std::array<IslandScenery, 4> kUpperIslands{{
     {"world/island4", {1.280f, -10.041f, 0}, {43.968f, 34.128f}},
     {"world/island5", {1.323f, -11.299f, 0}, {47.714f, 36.644f}},
 }};
-
-// The camera takes in the whole lattice below the heads-up counters, as at the first look.
-void lookAtLattice(engine::Camera& camera, const jsonfielddata& grid) {
-  const auto& points = grid.basicfield.fieldposition;
-  if (points.empty()) return;
-  engine::Vec3 sum{};
-  float top = points.front().y, bottom = points.front().y;
-  for (const engine::Vec3& point : points) {
-    sum = sum + point;
-    top = std::max(top, point.y);
-    bottom = std::min(bottom, point.y);
-  }
-  const engine::Vec3 middle = sum / static_cast<float>(points.size());
-  constexpr float kTileHeight = 1.26f;
-  constexpr float kHudRoom = 1.6f;
-  camera.gameObject().setLocalPosition({middle.x, middle.y + kHudRoom / 2, -10});
-  camera.orthographicSize = (top - bottom + kTileHeight + kHudRoom) / 2;
-}
 
 engine::GameObject& addAnswer(engine::GameObject& pageCanvas, const char* name, const char* message) {
   engine::GameObject& cover = pageparts::addCover(pageCanvas, name);
@@ -184,7 +167,7 @@ void buildIsland(FarmScene& farm) {
   engine::Camera* camera = farm.camera;
   const jsonfielddata* grid = control.fielddata;
   control.raised = [camera, grid] {
-    if (camera != nullptr && grid != nullptr) lookAtLattice(*camera, *grid);
+    if (camera != nullptr && grid != nullptr) lookAtWholeLattice(*camera, *grid);
   };
   farm.saveKeeper->islandup = &control.gameObject();
 }
