@@ -35,6 +35,8 @@ void Neighbourhood::gather(const b2World& world, const b2AABB& bounds, BodyId se
   bodies_.clear();
   Gatherer gatherer(bodies_, self);
   world.QueryAABB(&gatherer, reach_);
+  answers_.assign(bodies_.size(), Answer{});
+  settled_ = Settled{};
   keptAt_ = pass;
 }
 
@@ -49,7 +51,9 @@ void Neighbourhood::take(const b2Body& body, BodyId id) {
 }
 
 void Neighbourhood::add(BodyId id) {
-  if (std::find(bodies_.begin(), bodies_.end(), id) == bodies_.end()) bodies_.push_back(id);
+  if (std::find(bodies_.begin(), bodies_.end(), id) != bodies_.end()) return;
+  bodies_.push_back(id);
+  answers_.push_back(Answer{});
 }
 
 }  // namespace engine::physics
