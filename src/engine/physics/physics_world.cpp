@@ -59,10 +59,11 @@ struct PhysicsWorld::Impl {
   BodyMotion motion;
   std::vector<b2Body*> movedBodies;  // enabled bodies that moved since the last pass
   std::vector<b2AABB> movedBounds;   // the bounds of all their shapes, alongside
-  // Where the bodies that are not still this pass had their shapes at the last pass (moved,
-  // disabled and destroyed ones alike), joined with where the moved ones have them now: any
-  // pair they were in, or may be in now, lies within these bounds.
-  std::vector<b2AABB> changedBounds;
+  // Where the bodies that are not still this pass had their shapes at the last pass, joined
+  // for the moved ones (alongside movedBodies) with where they have them now, and for the ones
+  // that went dark or went away listed apart: any pair they were in, or may be in now, lies
+  // within these bounds.
+  std::vector<b2AABB> changedBounds, leftBounds;
   std::vector<b2AABB> lastBounds;    // index = body id: the bounds at its last move
   std::vector<char> hasLastBounds;   // index = body id
   std::vector<BodyId> touched;          // bodies changed since the last pass, each once
@@ -111,6 +112,7 @@ struct PhysicsWorld::Impl {
   void settleBodies() {
     movedBodies.clear();
     changedBounds.clear();
+    leftBounds.clear();
     for (BodyId id : settledLastPass) {
       if (touchedFlags[id]) continue;
       if (b2Body* body = bodies[id - 1].body) {
@@ -167,7 +169,7 @@ struct PhysicsWorld::Impl {
   }
 
   void leaveBounds(BodyId id) {
-    if (hasLastBounds[id]) changedBounds.push_back(lastBounds[id]);
+    if (hasLastBounds[id]) leftBounds.push_back(lastBounds[id]);
   }
 
   // The body may stand differently at the next pass than at the last one.
@@ -215,9 +217,7 @@ struct PhysicsWorld::Impl {
         collectForStillSensor(query, *body, id);
       } else {
         walkingNow.push_back(id);
-        if (walkSettled(*body, id)) continue;  // its pairs are copied as they were
-        triggers.openSensor(id);
-        collectForMovedSensor(*body, id);
+        if (collectForMovedSensor(*body, id)) continue;  // its pairs are copied as they were
       }
       triggers.closeSensor();
     }
@@ -230,11 +230,13 @@ struct PhysicsWorld::Impl {
   // bounds of both, so a resting sensor that no such body reaches has the very pairs it had:
   // its partners all rest, and nothing new arrived.
   bool changeNear(b2Body& sensor) const {
-    if (changedBounds.empty()) return false;
+    if (changedBounds.empty() && leftBounds.empty()) return false;
     for (b2Fixture* fixture = sensor.GetFixtureList(); fixture; fixture = fixture->GetNext()) {
       if (!seeksOverlaps(*fixture)) continue;
       const b2AABB& box = fixture->GetAABB(0);
       for (const b2AABB& bounds : changedBounds)
+        if (b2TestOverlap(box, bounds)) return true;
+      for (const b2AABB& bounds : leftBounds)
         if (b2TestOverlap(box, bounds)) return true;
     }
     return false;
@@ -245,15 +247,75 @@ struct PhysicsWorld::Impl {
   void keepNeighbourhoods() {
     for (BodyId sensor : walking) {
       Neighbourhood& near = neighbourhoods[sensor];
-      for (b2Body* moved : movedBodies) near.take(*moved, static_cast<BodyId>(moved->GetUserData().pointer));
+      for (std::size_t i = 0; i < movedBodies.size(); ++i)
+        near.take(static_cast<BodyId>(movedBodies[i]->GetUserData().pointer), changedBounds[i]);
+      for (const b2AABB& bounds : leftBounds) near.lose(bounds);
       near.keep(pass);
     }
   }
 
   // A sensor that moved can overlap anything it reaches now. The bodies near it are every
   // candidate (their shapes' bounds meet the sensor's, the same coarse filter the broad phase
-  // applies); the exact test decides.
-  void collectForMovedSensor(b2Body& body, BodyId id) {
+  // applies); the exact test decides, and its answer is kept for as long as the walker cannot
+  // have crossed the clearance it found. Returns true when no answer changed: the walker's
+  // pairs are those of the last pass, and it is left closed so that they are copied.
+  bool collectForMovedSensor(b2Body& body, BodyId id) {
+    Neighbourhood& near = neighbourhoods[id];
+    Neighbourhood::Walk& walk = near.walk();
+    const b2Transform& now = body.GetTransform();
+    bool fresh = !near.keptAt(pass) || walk.turn.s != now.q.s || walk.turn.c != now.q.c;
+    if (!fresh) {
+      walk.walked += (now.p - walk.at).Length();
+      walk.at = now.p;
+      if (walk.walked >= walk.leavesBox) {
+        const b2AABB bounds = seekingBounds(body);
+        if (near.covers(bounds, pass)) walk.leavesBox = walk.walked + insideBy(bounds, near.reach());
+        else fresh = true;
+      }
+    }
+    if (fresh) {
+      const b2AABB bounds = seekingBounds(body);
+      if (near.covers(bounds, pass)) near.forgetAnswers();  // kept up, but turned
+      else near.gather(world, bounds, id, pass);
+      walk = Neighbourhood::Walk{now.p, now.q, 0.0f, insideBy(bounds, near.reach())};
+    }
+    // Nothing listed changed or joined, and no answer is due: all of them hold.
+    if (!fresh && !near.disturbed() && walk.walked < walk.soonest) return true;
+    near.settle();
+    const std::vector<BodyId>& nearBodies = near.bodies();
+    std::vector<Neighbourhood::Answer>& answers = near.answers();
+    bool changed = fresh;
+    float soonest = b2_maxFloat;
+    for (std::size_t i = 0; i < nearBodies.size(); ++i) {
+      const BodyId other = nearBodies[i];
+      Neighbourhood::Answer& answer = answers[i];
+      // The answer holds while the other body has not changed since it was found and the walker
+      // has walked less than its clearance.
+      if (answer.expires > walk.walked && movedAt[other] <= answer.pass) {
+        soonest = std::min(soonest, answer.expires);
+        continue;
+      }
+      const bool before = answer.overlapping;
+      b2Body* nearBody = bodies[other - 1].body;
+      if (nearBody == nullptr || !nearBody->IsEnabled()) {
+        answer = Neighbourhood::Answer{b2_maxFloat, pass, false};  // until it changes again
+      } else {
+        const float reach = exactAnswer(body, *nearBody, answer.overlapping);
+        answer.expires = reach > 0 ? walk.walked + reach : -1;
+        answer.pass = pass;
+      }
+      soonest = std::min(soonest, answer.expires);
+      changed = changed || answer.overlapping != before;
+    }
+    walk.soonest = soonest;
+    if (!changed) return true;
+    triggers.openSensor(id);
+    for (std::size_t i = 0; i < nearBodies.size(); ++i)
+      if (answers[i].overlapping) triggers.addOverlap(id, nearBodies[i]);
+    return false;
+  }
+
+  static b2AABB seekingBounds(b2Body& body) {
     b2AABB bounds;
     bool first = true;
     for (b2Fixture* fixture = body.GetFixtureList(); fixture; fixture = fixture->GetNext()) {
@@ -264,68 +326,23 @@ struct PhysicsWorld::Impl {
       else bounds.Combine(box);
       first = false;
     }
-    Neighbourhood& near = neighbourhoods[id];
-    if (!near.covers(bounds, pass)) near.gather(world, bounds, id, pass);
-    const b2Transform& now = body.GetTransform();
-    const std::vector<BodyId>& nearBodies = near.bodies();
-    std::vector<Neighbourhood::Answer>& answers = near.answers();
-    // How far the walker may slide from here with every answer holding: no further than any
-    // answer's own reach, nor out of the box the list covers.
-    const b2AABB& box = near.reach();
-    float settledReach = std::min(std::min(bounds.lowerBound.x - box.lowerBound.x, bounds.lowerBound.y - box.lowerBound.y),
-                                  std::min(box.upperBound.x - bounds.upperBound.x, box.upperBound.y - bounds.upperBound.y)) -
-                         kRoundingAllowance;
-    for (std::size_t i = 0; i < nearBodies.size(); ++i) {
-      const BodyId other = nearBodies[i];
-      b2Body* nearBody = bodies[other - 1].body;
-      if (nearBody == nullptr || !nearBody->IsEnabled()) continue;
-      Neighbourhood::Answer& answer = answers[i];
-      // The last answer holds while the other body has not moved since it was found, the walker
-      // is turned as it was, and it has slid less than the clearance that answer had.
-      if (answer.pass >= movedAt[other] && answer.turn.s == now.q.s && answer.turn.c == now.q.c) {
-        const float slid2 = (now.p - answer.at).LengthSquared();
-        if (answer.reach > 0 && slid2 < answer.reach * answer.reach) {
-          settledReach = std::min(settledReach, answer.reach - std::sqrt(slid2));
-          if (answer.overlapping) triggers.addOverlap(id, other);
-          continue;
-        }
-      }
-      answer = exactAnswer(body, *nearBody);
-      answer.pass = pass;
-      settledReach = std::min(settledReach, answer.reach);
-      if (answer.overlapping) triggers.addOverlap(id, other);
-    }
-    Neighbourhood::Settled& settled = near.settled();
-    settled.at = now.p;
-    settled.turn = now.q;
-    settled.reach = settledReach;
-    settled.pass = pass;
-    settled.count = nearBodies.size();
+    return bounds;
   }
 
-  // A walker that slid less than its list's settled reach, with no listed body changed and none
-  // joined since, has exactly the pairs of the last pass.
-  bool walkSettled(b2Body& body, BodyId id) {
-    Neighbourhood& near = neighbourhoods[id];
-    if (!near.keptAt(pass)) return false;
-    const Neighbourhood::Settled& settled = near.settled();
-    const b2Transform& now = body.GetTransform();
-    if (settled.reach <= 0 || settled.count != near.bodies().size()) return false;
-    if (settled.turn.s != now.q.s || settled.turn.c != now.q.c) return false;
-    if ((now.p - settled.at).LengthSquared() >= settled.reach * settled.reach) return false;
-    for (BodyId other : near.bodies())
-      if (movedAt[other] > settled.pass) return false;
-    return true;
+  // How far bounds inside the box can move, any way, and still be inside it.
+  static float insideBy(const b2AABB& bounds, const b2AABB& box) {
+    return std::min(std::min(bounds.lowerBound.x - box.lowerBound.x, bounds.lowerBound.y - box.lowerBound.y),
+                    std::min(box.upperBound.x - bounds.upperBound.x, box.upperBound.y - bounds.upperBound.y)) -
+           kRoundingAllowance;
   }
 
   // Every seeking shape of the sensor against every shape of the other body, with the coarse
-  // filter and the exact test of SensorQuery, and the smallest clearance of all the answers:
-  // the distance by which the bounds miss, or the exact test's own.
-  static Neighbourhood::Answer exactAnswer(b2Body& sensor, b2Body& other) {
-    Neighbourhood::Answer answer;
+  // filter and the exact test of SensorQuery. Returns the smallest clearance of all the answers
+  // (the distance by which the bounds miss, or the exact test's own), less what rounding may
+  // take off it: the walk after which the answer may change.
+  static float exactAnswer(b2Body& sensor, b2Body& other, bool& overlapping) {
     const b2Transform& now = sensor.GetTransform();
-    answer.at = now.p;
-    answer.turn = now.q;
+    overlapping = false;
     float clearance = b2_maxFloat;
     for (b2Fixture* fixture = sensor.GetFixtureList(); fixture; fixture = fixture->GetNext()) {
       if (!seeksOverlaps(*fixture)) continue;
@@ -340,14 +357,13 @@ struct PhysicsWorld::Impl {
           continue;
         }
         float shapeClearance = 0;
-        if (fixturesOverlap(*fixture, *near, shapeClearance)) answer.overlapping = true;
+        if (fixturesOverlap(*fixture, *near, shapeClearance)) overlapping = true;
         clearance = std::min(clearance, shapeClearance);
       }
     }
     // Both outlines are worked out afresh from rounded transforms at each test: the clearance
     // is trusted only well beyond what rounding could move them by at island sizes.
-    answer.reach = clearance - kRoundingAllowance;
-    return answer;
+    return clearance - kRoundingAllowance;
   }
 
   // A sensor body that kept its place still overlaps every resting partner it overlapped; only
@@ -379,6 +395,7 @@ BodyId PhysicsWorld::createBody(void* user, Vec2 position, float angleDegrees, b
   reserveAtLeast(impl_->movedBodies, impl_->bodies.size());
   reserveAtLeast(impl_->movedBounds, impl_->bodies.size());
   reserveAtLeast(impl_->changedBounds, impl_->bodies.size());
+  reserveAtLeast(impl_->leftBounds, impl_->bodies.size());
   impl_->lastBounds.resize(impl_->bodies.size() + 1);
   impl_->hasLastBounds.resize(impl_->bodies.size() + 1, 0);
   reserveAtLeast(impl_->touched, impl_->bodies.size());
