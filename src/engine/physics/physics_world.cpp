@@ -70,6 +70,8 @@ struct PhysicsWorld::Impl {
   std::vector<BodyId> settledLastPass;  // the bodies the last pass looked at
   std::vector<char> touchedFlags;       // index = body id
   std::vector<std::uint64_t> movedAt;   // index = body id: the last pass it was not still at
+  std::vector<b2AABB> restingBoxes;     // index = body id, for sensors: see restingBox()
+  std::vector<std::uint64_t> restingBoxAt;
   std::vector<BodyId> sensorBodyIds;    // bodies with a sensor shape, in creation order
   std::size_t sensorShapes = 0;
   std::vector<b2Fixture*> pointScratch;  // reused by overlapPointAll
@@ -197,7 +199,11 @@ struct PhysicsWorld::Impl {
     walkingNow.clear();
     SensorQuery query(triggers, motion);
     bool anyGone = false;
+    const bool anyChange = !changedBounds.empty() || !leftBounds.empty();
     for (BodyId id : sensorBodyIds) {
+      // A sensor that rests, with nothing that changed near the bounds of all its shapes, is
+      // passed over at once (the shapes one by one are looked at below).
+      if (movedAt[id] != pass && (!anyChange || !touchesChange(restingBox(id)))) continue;
       const BodyRecord& record = bodies[id - 1];
       b2Body* body = record.body;
       if (body == nullptr || !body->IsEnabled()) {
@@ -223,6 +229,29 @@ struct PhysicsWorld::Impl {
     }
     if (anyGone) std::erase_if(sensorBodyIds, [&](BodyId id) { return bodies[id - 1].body == nullptr; });
     walking.swap(walkingNow);
+  }
+
+  bool touchesChange(const b2AABB& box) const {
+    for (const b2AABB& bounds : changedBounds)
+      if (b2TestOverlap(box, bounds)) return true;
+    for (const b2AABB& bounds : leftBounds)
+      if (b2TestOverlap(box, bounds)) return true;
+    return false;
+  }
+
+  // The bounds of all the seeking shapes of a sensor at rest, kept from the first pass it was
+  // found resting until it changes again; nothing at all for one that is dark.
+  const b2AABB& restingBox(BodyId id) {
+    b2AABB& box = restingBoxes[id];
+    if (restingBoxAt[id] > movedAt[id]) return box;
+    restingBoxAt[id] = pass;
+    box.lowerBound = b2Vec2(b2_maxFloat, b2_maxFloat);
+    box.upperBound = b2Vec2(-b2_maxFloat, -b2_maxFloat);
+    b2Body* body = bodies[id - 1].body;
+    if (body == nullptr || !body->IsEnabled()) return box;
+    for (b2Fixture* fixture = body->GetFixtureList(); fixture; fixture = fixture->GetNext())
+      if (seeksOverlaps(*fixture)) box.Combine(fixture->GetAABB(0));
+    return box;
   }
 
   // Whether a body that is not still this pass reaches the bounds of one of the sensor's
@@ -402,6 +431,8 @@ BodyId PhysicsWorld::createBody(void* user, Vec2 position, float angleDegrees, b
   reserveAtLeast(impl_->settledLastPass, impl_->bodies.size());
   impl_->touchedFlags.resize(impl_->bodies.size() + 1, 0);
   impl_->movedAt.resize(impl_->bodies.size() + 1, 0);
+  impl_->restingBoxes.resize(impl_->bodies.size() + 1);
+  impl_->restingBoxAt.resize(impl_->bodies.size() + 1, 0);
   impl_->neighbourhoods.resize(impl_->bodies.size() + 1);
   impl_->touch(id);
   return id;
