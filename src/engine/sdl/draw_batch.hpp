@@ -13,7 +13,7 @@ namespace engine {
 // What a frame's drawing cost in renderer calls (see SdlBackend::lastFrameStats).
 struct DrawStats {
   int draws = 0;           // SDL_RenderGeometry calls sent
-  int quads = 0;           // rectangles among them (pictures, texts, plain boxes)
+  int quads = 0;           // pictures and texts among them (flat shapes are not counted)
   int textureChanges = 0;  // runs that drew with another texture than the run before
 };
 

@@ -58,6 +58,7 @@ AtlasSlot TextureAtlas::allocate(int width, int height) {
     pages_.emplace_back();
   }
   if (!openPage(pages_[fresh])) return slot;
+  place(pages_[fresh], static_cast<int>(fresh), paddedWidth, paddedHeight, Fit::NewShelf, slot);
   return slot;
 }
 
