@@ -7,6 +7,7 @@
 #include <cstdio>
 
 #include "app/content_paths.hpp"
+#include "app/process_end.hpp"
 #include "engine/loop/game.hpp"
 #include "engine/scenes/scene_manager.hpp"
 #include "engine/sdl/sdl_backend.hpp"
@@ -117,23 +118,22 @@ int prepareSavedFarm(int reportFd, const std::string& dataDir) {
 
 int runFarmQuit(int reportFd, const std::string& dataDir) {
   Marks marks{};
-  {
-    engine::SdlBackend backend(gameBackendOptions(dataDir));
-    engine::GameOptions options;
-    options.dataDir = dataDir;
-    engine::Game game(backend, options);
-    game::registerGameScenes(game, app::resolveContentPaths().contentDir);
-    game.scenes().loadScene(std::string(game::scenename::farm));
-    runUntilFarmFrame(game, marks);
-    for (int i = 0; i < 10; ++i) game.runFrame(kFrame);
-    marks.fill(0);
-    marks[0] = monotonicNanos();
-    game.quit();  // the save pass writes every file
-    marks[1] = monotonicNanos();
-    report(reportFd, marks);
-    backend.prepareForExit();  // as the app does once its loop ends
-  }
-  return 0;
+  engine::SdlBackend backend(gameBackendOptions(dataDir));
+  engine::GameOptions options;
+  options.dataDir = dataDir;
+  engine::Game game(backend, options);
+  game::registerGameScenes(game, app::resolveContentPaths().contentDir);
+  game.scenes().loadScene(std::string(game::scenename::farm));
+  runUntilFarmFrame(game, marks);
+  for (int i = 0; i < 10; ++i) game.runFrame(kFrame);
+  marks.fill(0);
+  marks[0] = monotonicNanos();
+  game.quit();  // the save pass writes every file
+  marks[1] = monotonicNanos();
+  report(reportFd, marks);
+  // As the app does once its loop ends.
+  backend.prepareForExit();
+  app::endProcess(0);
 }
 
 }  // namespace startupbench

@@ -22,7 +22,7 @@ int runFarmStart(int reportFd, const std::string& dataDir);
 int prepareSavedFarm(int reportFd, const std::string& dataDir);
 // The game's end: the saved farm started and run for a moment, then quit as the app quits. It
 // reports the moment before the quit (mark 0) and the moment its save pass returned (mark 1),
-// then tears down the game and the backend the way the app does and returns from main.
+// then ends the way the app does: the backend's prepareForExit, then app::endProcess.
 int runFarmQuit(int reportFd, const std::string& dataDir);
 
 long long monotonicNanos();

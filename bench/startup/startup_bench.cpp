@@ -161,7 +161,8 @@ void BM_ColdStartWithoutKeptPictures(benchmark::State& state) { runColdStarts(st
 BENCHMARK(BM_ColdStartWithoutKeptPictures)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
 
 // The end of the game: from the quit to the end of its save pass, and from there to the end of
-// the process (the game, the audio device, the renderer and the window taken down, main left).
+// the process, ended as the app ends it (sound stopped, the picture cache's list written, then
+// app::endProcess; the system takes down the rest with the process).
 // Counters: save_ms and after_save_ms (averages; the target for after_save_ms is 20 ms or less),
 // and bare_exit_ms, the same span for the bare window from its presented frame to its end: the
 // floor the system's own teardown of a process with a window sets.

@@ -13,6 +13,7 @@
 #include "app/content_paths.hpp"
 #include "app/input_script.hpp"
 #include "app/named_target.hpp"
+#include "app/process_end.hpp"
 #include "app/script_player.hpp"
 #include "app/scripted_backend.hpp"
 #include "app/showcase_scene.hpp"
@@ -123,13 +124,18 @@ int run(const app::AppFlags& flags) {
   // The farm is saved: nothing waits for the sound device or the window to wind down.
   sdl.prepareForExit();
   // The final picture is still written: it shows what the script found instead of its object.
-  if (flags.screenshotFile && !backend.writeScreenshot(*flags.screenshotFile)) return kExitStartup;
-  // A line that could not run ends the run as a bad line would, only later.
-  if (backend.player().failed()) {
+  int code = 0;
+  if (flags.screenshotFile && !backend.writeScreenshot(*flags.screenshotFile)) {
+    code = kExitStartup;
+  } else if (backend.player().failed()) {
+    // A line that could not run ends the run as a bad line would, only later.
     std::fprintf(stderr, "%s: %s\n", flags.scriptFile->c_str(), backend.player().error().c_str());
-    return kExitUsage;
+    code = kExitUsage;
+  } else if (backend.failedScreenshots() != 0) {
+    code = kExitStartup;
   }
-  return backend.failedScreenshots() == 0 ? 0 : kExitStartup;
+  // Everything is written: the game, the backend and the window end with the process.
+  app::endProcess(code);
 }
 
 }  // namespace

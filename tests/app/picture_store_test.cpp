@@ -31,7 +31,11 @@ struct Start {
   int readAhead = 0;          // of those, parts read before they were asked for
   int writes = 0;             // parts written to the store
   bool drawn = false;
+  bool listBeforeTeardown = false;  // the list of first parts existed before the cache went
 };
+
+// How a start ends: its cache destroyed, or settled for the process to end without that.
+enum class Ending { TakenDown, Settled };
 
 // A framed picture with detail everywhere, so every part and size has its own pixels.
 std::string picture(const char* fill) {
@@ -58,7 +62,8 @@ class PictureStore : public testing::Test {
 
   // One start: draws the picture `width` pixels wide with `shown` of it on screen, as the
   // backend does (named first, rasterised together, then drawn), and reads the screen back.
-  Start start(const std::string& storeDir, float width = 160, PictureArea shown = {}) {
+  Start start(const std::string& storeDir, float width = 160, PictureArea shown = {},
+              Ending ending = Ending::TakenDown) {
     Start result;
     std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> screen(
         SDL_CreateRGBSurfaceWithFormat(0, kScreen, kScreen, 32, SDL_PIXELFORMAT_ARGB8888), &SDL_FreeSurface);
@@ -84,6 +89,8 @@ class PictureStore : public testing::Test {
       result.hits = pictures.partsFromStore();
       result.readAhead = pictures.partsReadAhead();
       result.writes = pictures.store().writes();
+      if (ending == Ending::Settled) pictures.settleBeforeExit();
+      result.listBeforeTeardown = fs::exists(storeDir + "/first.parts");
     }
     SDL_DestroyRenderer(renderer);
     const auto* bytes = static_cast<const Uint8*>(screen->pixels);
@@ -263,6 +270,49 @@ TEST_F(PictureStore, ADamagedOrStaleListOfFirstPartsOnlyCostsTheReadingAhead) {
   EXPECT_EQ(blue.readAhead, 0);
   EXPECT_EQ(blue.hits, 0);
   EXPECT_TRUE(blue.pixels == start("").pixels) << "the screen differs";
+}
+
+// The game ends its process without destroying the cache once the farm is saved: settling it
+// first still leaves the list of what the first frame drew, so the next start reads ahead.
+TEST_F(PictureStore, AStartThatEndsWithoutTakingTheCacheDownStillLeavesItsList) {
+  const Start fresh = start("");
+  const Start first = start(store(), 160, {}, Ending::Settled);
+  ASSERT_TRUE(first.drawn);
+  ASSERT_GT(first.rasterised, 0);
+  EXPECT_TRUE(first.listBeforeTeardown) << "the list waits for the destructor";
+  const Start second = start(store(), 160, {}, Ending::Settled);
+  EXPECT_EQ(second.readAhead, first.rasterised);
+  EXPECT_EQ(second.rasterised, 0);
+  EXPECT_TRUE(second.pixels == fresh.pixels) << "the screen differs";
+
+  // Without settling, a short start writes its list only as the cache goes.
+  fs::remove_all(store());
+  EXPECT_FALSE(start(store()).listBeforeTeardown);
+  EXPECT_TRUE(fs::exists(store() + "/first.parts"));
+}
+
+// Settled while the list is still being read ahead and before anything was drawn: the reading
+// is waited for and the last start's list stays as it was.
+TEST_F(PictureStore, SettlingBeforeAnythingWasDrawnKeepsTheLastList) {
+  start(store());
+  const std::string list = store() + "/first.parts";
+  const auto written = fs::last_write_time(list);
+  const auto bytes = fs::file_size(list);
+  std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> screen(
+      SDL_CreateRGBSurfaceWithFormat(0, kScreen, kScreen, 32, SDL_PIXELFORMAT_ARGB8888), &SDL_FreeSurface);
+  ASSERT_NE(screen, nullptr);
+  SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(screen.get());
+  ASSERT_NE(renderer, nullptr);
+  {
+    PictureCache pictures(renderer, art.path(), 2, PictureCache::kDefaultBudgetBytes, store());
+    pictures.settleBeforeExit();
+    pictures.settleBeforeExit();  // twice is harmless
+    EXPECT_EQ(pictures.partsRasterised(), 0);
+  }
+  SDL_DestroyRenderer(renderer);
+  EXPECT_EQ(fs::last_write_time(list), written);
+  EXPECT_EQ(fs::file_size(list), bytes);
+  EXPECT_EQ(start(store()).readAhead, 1) << "the list still names the part";
 }
 
 }  // namespace

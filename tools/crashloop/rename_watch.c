@@ -67,8 +67,10 @@ static void trace_commit(const char* record) {
   if (mark >= 0) close(mark);
 }
 
-/* How many renames a whole run made, for the tool to spread its kills over. */
-__attribute__((destructor)) static void report_renames(void) {
+/* How many renames a whole run made, for the tool to spread its kills over. Written again after
+ * every rename, so the count stands however the run ends: the game ends its process without
+ * running destructors or exit handlers once its farm is saved. */
+static void report_renames(void) {
   const char* trace = getenv("DUCKISLE_TRACE_DIR");
   if (trace == NULL || *trace == '\0') return;
   char path[4096];
@@ -91,5 +93,7 @@ int rename(const char* from, const char* to) {
     if (commit != NULL && *commit == '1') raise(SIGKILL);
     trace_commit(to);
   }
-  return real_rename(from, to);
+  const int result = real_rename(from, to);
+  report_renames();
+  return result;
 }

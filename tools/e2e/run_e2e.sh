@@ -58,6 +58,11 @@ ls "$store"/*.raster > /dev/null
 for entry in "$store"/*.raster; do truncate -s 100 "$entry"; done
 "$game" --start-scene showcase --data-dir "$work/data" --seed 7 --frame-dt 0.05 --screenshot "$work/redrawn.png" --quit-after 0.5
 "$checker" same "$work/drawn.png" "$work/redrawn.png"
+# A run that quits at once ends its process without taking the game down piece by piece, and
+# still leaves the list of what its first frame drew, for the next start to read ahead.
+rm -rf "$store"
+"$game" --start-scene showcase --data-dir "$work/data" --seed 7 --frame-dt 0.05 --quit-after 0
+test -s "$store/first.parts"
 
 # A bad script line stops the game before it starts, naming the line.
 printf 'wait 1\nhop 3\n' > "$work/bad.script"

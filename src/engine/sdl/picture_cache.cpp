@@ -83,11 +83,19 @@ PictureCache::PictureCache(SDL_Renderer* renderer, std::string artDir, int worke
 }
 
 PictureCache::~PictureCache() {
-  takePrefetched();
+  settleBeforeExit();
   dropReady();
-  // A short run still leaves its list for the next start.
-  if (firstFramesLeft_ > 0) noteFirstParts();
   releaseTextures();
+}
+
+void PictureCache::settleBeforeExit() {
+  // The list read ahead is the reading thread's until it is joined, and it is compared below.
+  takePrefetched();
+  // A short run still leaves its list for the next start.
+  if (firstFramesLeft_ > 0) {
+    firstFramesLeft_ = 0;
+    noteFirstParts();
+  }
 }
 
 void PictureCache::prefetch() {

@@ -86,6 +86,10 @@ class PictureCache {
   // Drops every texture (the renderer lost them); files stay in memory.
   void releaseTextures();
 
+  // The process is about to end without taking the cache down: what the destructor would have
+  // kept for the next start (the list of the first frame's parts, on a short run) is written now.
+  void settleBeforeExit();
+
   // A new frame begins: what the last one drew may be evicted from now on.
   void nextFrame();
   // Bytes of texture held now (four a texel) and the budget they keep within.

@@ -368,6 +368,7 @@ void SdlBackend::playMusic(std::string_view name, bool loop) { audio_->playMusic
 void SdlBackend::stopMusic() { audio_->stopMusic(); }
 void SdlBackend::prepareForExit() {
   if (audio_) audio_->releaseForExit();
+  if (pictures_) pictures_->settleBeforeExit();
   leftToExit_ = true;
 }
 void SdlBackend::setMuted(bool sounds, bool music) { audio_->setMuted(sounds, music); }

@@ -64,10 +64,11 @@ class SdlBackend final : public Backend {
   void playMusic(std::string_view name, bool loop = true) override;
   void stopMusic() override;
   void setMuted(bool sounds, bool music) override;
-  // The app is ending and its farm is saved: sound stops at once, and the sound device, the
-  // renderer and the window are left for the system to close when the process ends (see
-  // SdlAudio::releaseForExit; taking down the GL context costs another ten milliseconds or so).
-  // The backend still works afterwards, silently, until it is destroyed.
+  // The app is ending and its farm is saved: sound stops at once, what the picture cache keeps
+  // for the next start is written, and the sound device, the renderer and the window are left
+  // for the system to close when the process ends (see SdlAudio::releaseForExit; taking down the
+  // GL context costs another ten milliseconds or so). After this the process may end without
+  // destroying the backend. It still works afterwards, silently, until it is destroyed.
   void prepareForExit();
 
   bool openUrl(const std::string& url) override;
