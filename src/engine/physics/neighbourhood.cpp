@@ -9,7 +9,7 @@ namespace {
 
 // How far the box reaches past the sensor's own bounds. Wider boxes last longer but list more
 // bodies to test each step; a few tenths is a couple of dozen steps of walking.
-constexpr float kReachMargin = 0.3f;
+constexpr float kReachMargin = 0.5f;
 
 class Gatherer final : public b2QueryCallback {
  public:

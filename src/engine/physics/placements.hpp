@@ -7,6 +7,7 @@
 // exactly as Box2D would store them.
 #include <box2d/box2d.h>
 
+#include <bit>
 #include <cstdint>
 #include <vector>
 
@@ -30,9 +31,14 @@ class Placements {
   // The body is to stand here; Box2D is told at the next catchUp.
   void place(BodyId id, b2Vec2 position, float angle) {
     Held& held = held_[id];
+    // As b2Body::SetTransform sets it; a walker keeps its angle, and the same angle gives the
+    // same turn without working out its sine and cosine again.
+    if (!held.turnKnown || std::bit_cast<std::uint32_t>(held.angle) != std::bit_cast<std::uint32_t>(angle))
+      held.transform.q.Set(angle);
+    held.turnKnown = true;
     held.position = position;
     held.angle = angle;
-    held.transform.Set(position, angle);  // as b2Body::SetTransform sets it
+    held.transform.p = position;
     heldFlags_[id] = 1;
     if (!listedFlags_[id]) {
       listedFlags_[id] = 1;
@@ -82,6 +88,7 @@ class Placements {
     b2Vec2 position{};
     float angle = 0;
     b2Transform transform{};
+    bool turnKnown = false;  // transform.q is the turn of `angle`
   };
   std::vector<Held> held_;          // index = body id
   std::vector<char> heldFlags_;     // index = body id
