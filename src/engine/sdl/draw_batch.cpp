@@ -41,6 +41,9 @@ void DrawBatch::addTriangles(const SDL_Vertex* vertices, int count) {
 
 void DrawBatch::flush() {
   if (vertices_.empty()) return;
+  if (nudge_ != 0) {
+    for (SDL_Vertex& vertex : vertices_) vertex.position.y += nudge_;
+  }
   if (texture_ == nullptr) SDL_SetRenderDrawBlendMode(renderer_, blend_);
   SDL_RenderGeometry(renderer_, texture_, vertices_.data(), static_cast<int>(vertices_.size()), indices_.data(),
                      static_cast<int>(indices_.size()));

@@ -39,6 +39,9 @@ class DrawBatch {
     if (texture == texture_ && !vertices_.empty()) flush();
   }
 
+  // Moves everything sent from now on by `pixels` down the screen (up when negative).
+  void setVerticalNudge(float pixels) { nudge_ = pixels; }
+
   // Counts since the last call, then starts counting afresh.
   DrawStats takeStats();
 
@@ -50,6 +53,7 @@ class DrawBatch {
   SDL_BlendMode blend_ = SDL_BLENDMODE_BLEND;
   SDL_Texture* lastDrawn_ = nullptr;
   bool drewAny_ = false;
+  float nudge_ = 0;
   std::vector<SDL_Vertex> vertices_;
   std::vector<int> indices_;
   DrawStats stats_;

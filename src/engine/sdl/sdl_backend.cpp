@@ -101,6 +101,12 @@ SdlBackend::SdlBackend(const SdlBackendOptions& options) {
                                std::max(options.width, 1), std::max(options.height, 1), flags);
     if (window_ == nullptr) throw SdlStartupError(std::string("cannot open the window: ") + SDL_GetError());
     createRenderer(options.vsync);
+    // The offscreen driver draws into a buffer that presenting leaves as it is, so a screenshot
+    // reads the frame straight from it; a real window's buffer is undefined after presenting,
+    // so there every frame is drawn into a texture of our own first.
+    const char* driver = SDL_GetCurrentVideoDriver();
+    keepsDrawnFrame_ = driver != nullptr && std::string_view(driver) == "offscreen";
+    softwareRenderer_ = rendererName() == "software";
     refreshSizes();
     // Eight screens of pixels (a farm frame draws about three), never less than the default.
     const std::size_t screens = 8u * 4u * static_cast<std::size_t>(std::max(pixelWidth_, 1)) *
@@ -109,6 +115,11 @@ SdlBackend::SdlBackend(const SdlBackendOptions& options) {
                                    ? options.pictureBudgetBytes
                                    : std::max(screens, PictureCache::kDefaultBudgetBytes);
     batch_ = std::make_unique<DrawBatch>(renderer_);
+    // Drawn into a texture, a frame is upside down for the driver, which rounds an edge lying
+    // exactly on a pixel's centre the other way than drawing into the window does. A nudge of a
+    // five-hundredth of a pixel up (past the driver's sub-pixel step) rounds those edges as they
+    // were, so a frame drawn straight shows the same pixels, give or take one level of a channel.
+    if (keepsDrawnFrame_) batch_->setVerticalNudge(-0.002f);
     pictures_ = std::make_unique<PictureCache>(renderer_, options.artDir, 0, budget, options.pictureStoreDir);
     pictures_->useAtlas();
     texts_ = std::make_unique<TextCache>(renderer_, font.found, options.textCacheCapacity);
@@ -180,6 +191,7 @@ void SdlBackend::refreshSizes() {
 }
 
 void SdlBackend::ensureFrameTarget() {
+  if (keepsDrawnFrame_) return;
   if (frameTarget_ != nullptr && targetWidth_ == pixelWidth_ && targetHeight_ == pixelHeight_) return;
   if (frameTarget_ != nullptr) SDL_DestroyTexture(frameTarget_);
   frameTarget_ = nullptr;
@@ -241,6 +253,13 @@ void SdlBackend::present(const DrawList& frame) {
   if (frameTarget_ != nullptr) {
     SDL_SetRenderTarget(renderer_, nullptr);
     SDL_RenderCopy(renderer_, frameTarget_, nullptr, nullptr);
+  } else if (keepsDrawnFrame_ && !softwareRenderer_) {
+    // Presenting does not wait for the driver here, and its threads would fall ever further
+    // behind, keeping every frame not yet drawn (hundreds of megabytes); reading one pixel
+    // waits until this frame is drawn.
+    Uint32 pixel = 0;
+    const SDL_Rect one{0, 0, 1, 1};
+    SDL_RenderReadPixels(renderer_, &one, kFramePixelFormat, &pixel, 4);
   }
   SDL_RenderPresent(renderer_);
 }

@@ -98,6 +98,8 @@ class SdlBackend final : public Backend {
   SDL_Window* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
   SDL_Texture* frameTarget_ = nullptr;  // every frame is drawn here, so a screenshot can read it
+  bool keepsDrawnFrame_ = false;        // the window's buffer still holds the frame after presenting
+  bool softwareRenderer_ = false;
   int targetWidth_ = 0, targetHeight_ = 0;
   int pixelWidth_ = 0, pixelHeight_ = 0;
   bool imageReady_ = false, ttfReady_ = false;
