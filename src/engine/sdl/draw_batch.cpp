@@ -31,9 +31,11 @@ void DrawBatch::addQuad(SDL_Texture* texture, const SDL_FPoint corners[4], SDL_C
   ++stats_.quads;
 }
 
-void DrawBatch::addTriangles(const SDL_Vertex* vertices, int count) {
+void DrawBatch::addTriangles(SDL_Texture* texture, const SDL_Vertex* vertices, int count) {
   if (count <= 0) return;
-  use(nullptr, SDL_BLENDMODE_BLEND);
+  SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
+  if (texture != nullptr) SDL_GetTextureBlendMode(texture, &blend);
+  use(texture, blend);
   const int first = static_cast<int>(vertices_.size());
   vertices_.insert(vertices_.end(), vertices, vertices + count);
   for (int i = 0; i < count; ++i) indices_.push_back(first + i);

@@ -26,8 +26,8 @@ class DrawBatch {
   // `mirror` swaps the left and right of the source.
   void addQuad(SDL_Texture* texture, const SDL_FPoint corners[4], SDL_Color color, const SDL_FRect& uv,
                bool mirror = false);
-  // Flat-coloured triangles, three vertices each.
-  void addTriangles(const SDL_Vertex* vertices, int count);
+  // Triangles, three vertices each, drawn with `texture` (nullptr: flat colour).
+  void addTriangles(SDL_Texture* texture, const SDL_Vertex* vertices, int count);
 
   // Everything gathered goes to the renderer; call before any other drawing call and at the
   // end of the frame.

@@ -49,15 +49,20 @@ TextCache::~TextCache() {
 
 void TextCache::releaseTextures() {
   for (auto& [key, entry] : entries_) {
-    destroy(entry.rendered.texture);
+    destroy(entry.rendered);
   }
   entries_.clear();
 }
 
-void TextCache::destroy(SDL_Texture* texture) {
-  if (texture == nullptr) return;
-  if (beforeRelease_) beforeRelease_(texture);
-  SDL_DestroyTexture(texture);
+void TextCache::destroy(RenderedText& rendered) {
+  if (rendered.texture == nullptr) return;
+  if (beforeRelease_) beforeRelease_(rendered.texture);
+  if (rendered.slot.valid()) {
+    atlas_->release(rendered.slot);
+  } else {
+    SDL_DestroyTexture(rendered.texture);
+  }
+  rendered.texture = nullptr;
 }
 
 TTF_Font* TextCache::font(int pixelSize) {
@@ -81,7 +86,7 @@ RenderedText TextCache::render(std::string_view text, int pixelSize, Color color
       return entry.rendered;
     }
     // Two strings with one hash: the newer one takes the place.
-    destroy(entry.rendered.texture);
+    destroy(entry.rendered);
     entries_.erase(found);
   }
   if (entries_.size() >= capacity_) evictLeastRecent();
@@ -96,7 +101,7 @@ void TextCache::evictLeastRecent() {
     return a.second.lastUsed < b.second.lastUsed;
   });
   if (oldest == entries_.end()) return;
-  destroy(oldest->second.rendered.texture);
+  destroy(oldest->second.rendered);
   entries_.erase(oldest);
 }
 
@@ -113,13 +118,29 @@ RenderedText TextCache::rasterise(std::string_view text, int pixelSize, uint32_t
   RenderedText rendered;
   rendered.width = surface->w;
   rendered.height = surface->h;
+  ++renders_;
+  if (atlas_ != nullptr && atlas_->fitsWide(surface->w, surface->h)) {
+    SDL_Surface* converted = SDL_ConvertSurfaceFormat(surface, atlas_->pixelFormat(), 0);
+    AtlasSlot slot = converted != nullptr ? atlas_->allocate(surface->w, surface->h) : AtlasSlot{};
+    if (slot.valid() && atlas_->upload(slot, *converted)) {
+      rendered.texture = atlas_->texture(slot);
+      rendered.uv = atlas_->uv(slot);
+      rendered.slot = slot;
+    } else if (slot.valid()) {
+      atlas_->release(slot);
+    }
+    if (converted != nullptr) SDL_FreeSurface(converted);
+    if (rendered.texture != nullptr) {
+      SDL_FreeSurface(surface);
+      return rendered;
+    }
+  }
   rendered.texture = SDL_CreateTextureFromSurface(renderer_, surface);
   SDL_FreeSurface(surface);
   if (rendered.texture != nullptr) {
     SDL_SetTextureBlendMode(rendered.texture, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(rendered.texture, SDL_ScaleModeLinear);
   }
-  ++renders_;
   return rendered;
 }
 
