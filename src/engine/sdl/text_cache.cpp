@@ -44,7 +44,7 @@ TextCache::TextCache(SDL_Renderer* renderer, std::string fontFile, size_t capaci
 
 TextCache::~TextCache() {
   releaseTextures();
-  for (auto& [size, opened] : fonts_) TTF_CloseFont(opened);
+  if (font_ != nullptr) TTF_CloseFont(font_);
 }
 
 void TextCache::releaseTextures() {
@@ -65,12 +65,19 @@ void TextCache::destroy(RenderedText& rendered) {
   rendered.texture = nullptr;
 }
 
+// One font, set to each size as it is needed: every opened font keeps its own copy of the
+// Korean font's tables (half a megabyte or more each), and strings are rendered once anyway.
 TTF_Font* TextCache::font(int pixelSize) {
-  if (auto found = fonts_.find(pixelSize); found != fonts_.end()) return found->second;
-  TTF_Font* opened = TTF_OpenFont(fontFile_.c_str(), pixelSize);
-  if (opened == nullptr) return nullptr;
-  fonts_.emplace(pixelSize, opened);
-  return opened;
+  if (font_ == nullptr) {
+    font_ = TTF_OpenFont(fontFile_.c_str(), pixelSize);
+    fontSize_ = pixelSize;
+    return font_;
+  }
+  if (fontSize_ != pixelSize) {
+    if (TTF_SetFontSize(font_, pixelSize) != 0) return nullptr;
+    fontSize_ = pixelSize;
+  }
+  return font_;
 }
 
 RenderedText TextCache::render(std::string_view text, int pixelSize, Color color, TextAlign align) {

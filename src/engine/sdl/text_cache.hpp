@@ -8,7 +8,6 @@
 
 #include <cstdint>
 #include <functional>
-#include <map>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -74,7 +73,8 @@ class TextCache {
   int renders_ = 0;
   std::function<void(SDL_Texture*)> beforeRelease_;
   TextureAtlas* atlas_ = nullptr;
-  std::map<int, TTF_Font*> fonts_;
+  TTF_Font* font_ = nullptr;
+  int fontSize_ = 0;
   // Keyed by a hash of all four parts; the entry keeps the parts to tell collisions apart.
   std::unordered_map<uint64_t, Entry> entries_;
 };
