@@ -92,6 +92,9 @@ void BM_Frame_400Sprites40Texts(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations());
   state.counters["sprites"] = kSprites;
   state.counters["texts"] = kTexts;
+  // Renderer calls the frame cost: neighbouring draws from one texture go out as one.
+  state.counters["draws"] = backend->lastFrameStats().draws;
+  state.counters["textureChanges"] = backend->lastFrameStats().textureChanges;
 }
 BENCHMARK(BM_Frame_400Sprites40Texts)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Frame_400Sprites40Texts)->Unit(benchmark::kMicrosecond)->MeasureProcessCPUTime();

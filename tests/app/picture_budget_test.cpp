@@ -96,5 +96,48 @@ TEST_F(PictureBudget, LosingTheTexturesEmptiesTheCount) {
   EXPECT_EQ(pictures.textureBytes(), kTextureBytes);
 }
 
+// With an atlas the budget counts its pages in full: an evicted picture frees its place, and a
+// page whose last picture went is given back. A 128 page holds one 64 x 64 picture (its frame of
+// edge texels makes it 68 x 68), so here every picture takes a page of its own.
+TEST_F(PictureBudget, AtlasPagesCountInFullAndAPageEmptiedByEvictionGoesBack) {
+  constexpr std::size_t kPageBytes = 128 * 128 * 4;
+  cache = std::make_unique<PictureCache>(renderer, folder.path(), 1, kPageBytes + kPageBytes / 2);
+  PictureCache& pictures = *cache;
+  pictures.useAtlas(128, 64, 4);
+  ASSERT_NE(draw(pictures, "a"), nullptr);
+  const TextureAtlas& atlas = *pictures.atlas();
+  EXPECT_EQ(atlas.pages(), 1);
+  EXPECT_EQ(pictures.textureBytes(), kPageBytes);
+  pictures.nextFrame();
+  SDL_Texture* b = draw(pictures, "b");
+  ASSERT_NE(b, nullptr);
+  EXPECT_EQ(pictures.evictions(), 1) << "a was unused the longest";
+  EXPECT_EQ(atlas.pages(), 1) << "a's page went back";
+  EXPECT_EQ(atlas.entries(), 1);
+  EXPECT_EQ(pictures.textureBytes(), kPageBytes);
+  EXPECT_EQ(pictures.view("b", 64, 64).texture, b);
+  EXPECT_EQ(pictures.view("b", 64, 64).width, 64);
+  // A frame that shows both (named first, as the backend does) keeps both, over the budget; the
+  // next frame that makes a picture trims it again.
+  const int made = pictures.rasterisations();
+  pictures.nextFrame();
+  pictures.want("a", 64, 64);
+  pictures.want("b", 64, 64);
+  pictures.rasteriseWanted();
+  EXPECT_NE(draw(pictures, "a"), nullptr);
+  EXPECT_NE(draw(pictures, "b"), nullptr);
+  EXPECT_EQ(pictures.rasterisations(), made + 1) << "a came back from its file";
+  EXPECT_EQ(atlas.pages(), 2);
+  EXPECT_EQ(pictures.peakTextureBytes(), 2 * kPageBytes);
+  pictures.nextFrame();
+  EXPECT_NE(draw(pictures, "c"), nullptr);
+  EXPECT_EQ(pictures.evictions(), 3);
+  EXPECT_EQ(atlas.pages(), 1);
+  EXPECT_LE(pictures.textureBytes(), pictures.budgetBytes());
+  pictures.releaseTextures();
+  EXPECT_EQ(pictures.textureBytes(), 0u);
+  EXPECT_EQ(atlas.pages(), 0);
+}
+
 }  // namespace
 }  // namespace engine

@@ -350,6 +350,75 @@ TEST_F(SdlBackendTest, CanvasPanelsGaugesAndClipping) {
   EXPECT_TRUE(near(shot->at(640 + 400, 360 + 250), {255, 255, 255}));
 }
 
+TEST_F(SdlBackendTest, NeighbouringDrawsFromOneTextureGoOutTogetherInTheirOrder) {
+  open();
+  struct Case {
+    const char* name;
+    std::vector<SpriteDraw> sprites;
+    std::vector<UiDraw> ui;
+    int draws, quads;
+  };
+  UiDraw label = ui(UiDraw::Kind::Text, {0, 600, 1000, 100}, {0, 0, 0, 1});
+  label.text = "오리";
+  UiDraw image = ui(UiDraw::Kind::Image, {-600, 0, 200, 200}, {1, 1, 1, 1});
+  image.picture = "white";
+  UiDraw clippedImage = image;
+  clippedImage.clipped = true;
+  clippedImage.clip = {-600, 0, 100, 100};
+  UiDraw otherClip = clippedImage;
+  otherClip.clip = {-600, 0, 50, 50};
+  SpriteDraw turned = sprite("halves", {2, 2, 1, 1}, {1, 0.5f, 0.5f, 0.7f});
+  turned.rotationDegrees = 30;
+  turned.flipX = true;
+  const Case cases[] = {
+      {"small pictures of the field, tinted, turned, mirrored",
+       {sprite("halves", {-2, 0, 1, 1}), sprite("white", {0, 0, 1, 1}), turned, sprite("halves", {0, 1, 2, 2})},
+       {},
+       1, 4},
+      {"a plain box between pictures", {sprite("halves", {-2, 0, 1, 1}), sprite("", {0, 0, 1, 1}), sprite("white", {1, 0, 1, 1})}, {}, 3, 2},
+      {"field then canvas images share the page", {sprite("halves", {-2, 0, 1, 1})}, {image, image}, 1, 3},
+      {"a text between images", {}, {image, label, image}, 3, 3},
+      {"a panel between images", {}, {image, ui(UiDraw::Kind::Panel, {0, 0, 300, 300}, {0, 1, 0, 1}), image}, 3, 2},
+      {"clip changes", {}, {image, clippedImage, clippedImage, otherClip, image}, 4, 5},
+  };
+  for (const Case& c : cases) {
+    DrawList list = frame();
+    list.sprites = c.sprites;
+    list.ui = c.ui;
+    backend->present(list);
+    EXPECT_EQ(backend->lastFrameStats().draws, c.draws) << c.name;
+    EXPECT_EQ(backend->lastFrameStats().quads, c.quads) << c.name;
+  }
+  // Within one call the later picture still covers the earlier one.
+  DrawList list = frame();
+  list.sprites.push_back(sprite("halves", {0, 0, 2, 2}));
+  list.sprites.push_back(sprite("white", {0.5f, 0, 1, 1}, {0, 1, 0, 1}));
+  list.sprites.push_back(sprite("halves", {1, 0, 0.5f, 0.5f}));
+  const auto shot = draw(list);
+  EXPECT_EQ(backend->lastFrameStats().draws, 1);
+  EXPECT_TRUE(near(shot->at(640 - 36, 360), {255, 0, 0}));
+  EXPECT_TRUE(near(shot->at(640 + 20, 360), {0, 255, 0}));       // the white square tinted green, on top
+  EXPECT_TRUE(near(shot->at(640 + 72 - 9, 360), {255, 0, 0}));   // the small one on top of that
+  EXPECT_TRUE(near(shot->at(640 + 72 + 9, 360), {0, 0, 255}));
+  EXPECT_TRUE(near(shot->at(640 + 60, 360 + 60), {0, 0, 255})); // the big one where nothing covers it
+}
+
+TEST_F(SdlBackendTest, SmallPicturesShareAnAtlasPageBigOnesHaveTheirOwn) {
+  open();
+  DrawList list = frame();
+  list.sprites.push_back(sprite("halves", {-3, 0, 1, 1}));   // 72 px
+  list.sprites.push_back(sprite("white", {-1, 0, 2, 2}));    // 144 px
+  list.sprites.push_back(sprite("halves", {3, 0, 6, 6}));    // 432 px: too big for the atlas
+  backend->present(list);
+  const TextureAtlas* atlas = backend->pictures().atlas();
+  ASSERT_NE(atlas, nullptr);
+  EXPECT_EQ(atlas->entries(), 1) << "halves moved off the atlas when it grew";
+  EXPECT_EQ(atlas->pages(), 1);
+  // Both halves sprites draw from its own 512 px texture, the white one between them from the page.
+  EXPECT_EQ(backend->lastFrameStats().draws, 3);
+  EXPECT_EQ(backend->pictures().textureBytes(), atlas->pageBytes() + 512u * 512u * 4u);
+}
+
 TEST_F(SdlBackendTest, SpotlightCoverLeavesItsHoleClear) {
   open();
   struct Case {

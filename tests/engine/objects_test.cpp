@@ -69,6 +69,70 @@ TEST_F(ObjectsTest, AYRotationOfHalfATurnFlipsAndZRotationTurns) {
   EXPECT_NEAR(part.worldRotationZ(), 30, 1e-3f);
 }
 
+// A walker's world values are kept between moves and only the moved part is worked out again;
+// what it reads must be exactly, not nearly, what an object placed there from the start reads,
+// under turned, scaled and mirrored parents, after its parent turns, and for its own children.
+TEST_F(ObjectsTest, AnObjectMovedStepByStepReadsExactlyWhatAFreshOneReads) {
+  struct Chain {
+    engine::GameObject* top;
+    engine::GameObject* middle;
+    engine::GameObject* walker;
+    engine::GameObject* part;
+  };
+  auto chain = [&](Vec3 walkerLocal, float middleTurn) {
+    auto& top = scene().createObject("top");
+    top.setLocalPosition({1.7f, -0.3f, 0.25f});
+    top.setLocalEulerAngles({0, 180, 13});
+    top.setLocalScale({1.3f, 0.7f, 1});
+    auto& middle = scene().createObject("middle", &top);
+    middle.setLocalPosition({0.4f, 2.1f, 0});
+    middle.setLocalEulerAngles({0, 0, middleTurn});
+    auto& walker = scene().createObject("walker", &middle);
+    walker.setLocalPosition(walkerLocal);
+    walker.setLocalEulerAngles({0, 0, 7});
+    auto& part = scene().createObject("part", &walker);
+    part.setLocalPosition({0.05f, 0.2f, 0});
+    return Chain{&top, &middle, &walker, &part};
+  };
+  auto expectSame = [](const engine::GameObject& a, const engine::GameObject& b) {
+    const Vec3 pa = a.position(), pb = b.position();
+    EXPECT_EQ(pa.x, pb.x);
+    EXPECT_EQ(pa.y, pb.y);
+    EXPECT_EQ(pa.z, pb.z);
+    EXPECT_EQ(a.worldRotationZ(), b.worldRotationZ());
+    EXPECT_EQ(a.worldFlippedX(), b.worldFlippedX());
+    const Vec3 ta = a.transformPoint({0.3f, -0.2f, 0}), tb = b.transformPoint({0.3f, -0.2f, 0});
+    EXPECT_EQ(ta.x, tb.x);
+    EXPECT_EQ(ta.y, tb.y);
+    const Vec3 ia = a.inverseTransformPoint({1, 1, 0}), ib = b.inverseTransformPoint({1, 1, 0});
+    EXPECT_EQ(ia.x, ib.x);
+    EXPECT_EQ(ia.y, ib.y);
+  };
+  const Chain walked = chain({0, 0, 0}, 25);
+  for (int step = 0; step < 240; ++step) {
+    engine::GameObject& walker = *walked.walker;
+    (void)walker.worldRotationZ();  // everything read between moves, as a collider's sync does
+    (void)walked.part->position();
+    if (step == 120) walked.middle->setLocalEulerAngles({0, 0, -40});
+    if (step % 3 == 0) {
+      const Vec3 at = walker.position();
+      walker.setPosition({at.x + 0.0076f, at.y - 0.0054f, at.z});
+    } else {
+      const Vec3 local = walker.localPosition();
+      walker.setLocalPosition({local.x - 0.0031f, local.y + 0.0089f, local.z});
+    }
+  }
+  const Chain fresh = chain(walked.walker->localPosition(), -40);
+  {
+    SCOPED_TRACE("walker");
+    expectSame(*walked.walker, *fresh.walker);
+  }
+  {
+    SCOPED_TRACE("its part");
+    expectSame(*walked.part, *fresh.part);
+  }
+}
+
 TEST_F(ObjectsTest, ActiveInHierarchyFollowsEveryAncestor) {
   auto& a = scene().createObject("a");
   auto& b = scene().createObject("b", &a);

@@ -35,21 +35,17 @@ void Neighbourhood::gather(const b2World& world, const b2AABB& bounds, BodyId se
   bodies_.clear();
   Gatherer gatherer(bodies_, self);
   world.QueryAABB(&gatherer, reach_);
+  answers_.assign(bodies_.size(), Answer{});
+  disturbed_ = true;
   keptAt_ = pass;
 }
 
-void Neighbourhood::take(const b2Body& body, BodyId id) {
-  if (id == self_) return;
-  for (const b2Fixture* fixture = body.GetFixtureList(); fixture; fixture = fixture->GetNext()) {
-    if (b2TestOverlap(reach_, fixture->GetAABB(0))) {
-      add(id);
-      return;
-    }
-  }
-}
-
-void Neighbourhood::add(BodyId id) {
-  if (std::find(bodies_.begin(), bodies_.end(), id) == bodies_.end()) bodies_.push_back(id);
+void Neighbourhood::take(BodyId id, const b2AABB& bounds) {
+  if (id == self_ || !b2TestOverlap(reach_, bounds)) return;
+  disturbed_ = true;
+  if (listed(id)) return;
+  bodies_.push_back(id);
+  answers_.push_back(Answer{});
 }
 
 }  // namespace engine::physics

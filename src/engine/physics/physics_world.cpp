@@ -14,6 +14,7 @@
 #include "engine/physics/point_query.hpp"
 #include "engine/physics/ray_query.hpp"
 #include "engine/physics/sensor_query.hpp"
+#include "engine/physics/shape_overlap.hpp"
 #include "engine/physics/shape_factory.hpp"
 #include "engine/physics/trigger_tracker.hpp"
 
@@ -28,6 +29,9 @@ constexpr std::size_t kPairsPerSensor = 8;
 constexpr std::size_t kSpareOverlaps = 32;
 // Room in a walker's list of nearby bodies: tiles under and around it, a fence post, a building.
 constexpr std::size_t kNearbyBodies = 64;
+// How much of an exact answer's clearance is kept back for rounding: positions, turned offsets
+// and bounds are each a few millionths of a unit off at island sizes.
+constexpr float kRoundingAllowance = 1e-4f;
 
 float toRadians(float degrees) { return degrees * std::numbers::pi_v<float> / 180.0f; }
 
@@ -55,9 +59,17 @@ struct PhysicsWorld::Impl {
   BodyMotion motion;
   std::vector<b2Body*> movedBodies;  // enabled bodies that moved since the last pass
   std::vector<b2AABB> movedBounds;   // the bounds of all their shapes, alongside
+  // Where the bodies that are not still this pass had their shapes at the last pass, joined
+  // for the moved ones (alongside movedBodies) with where they have them now, and for the ones
+  // that went dark or went away listed apart: any pair they were in, or may be in now, lies
+  // within these bounds.
+  std::vector<b2AABB> changedBounds, leftBounds;
+  std::vector<b2AABB> lastBounds;    // index = body id: the bounds at its last move
+  std::vector<char> hasLastBounds;   // index = body id
   std::vector<BodyId> touched;          // bodies changed since the last pass, each once
   std::vector<BodyId> settledLastPass;  // the bodies the last pass looked at
   std::vector<char> touchedFlags;       // index = body id
+  std::vector<std::uint64_t> movedAt;   // index = body id: the last pass it was not still at
   std::vector<BodyId> sensorBodyIds;    // bodies with a sensor shape, in creation order
   std::size_t sensorShapes = 0;
   std::vector<b2Fixture*> pointScratch;  // reused by overlapPointAll
@@ -65,7 +77,6 @@ struct PhysicsWorld::Impl {
   // phase every step; index = body id.
   std::vector<Neighbourhood> neighbourhoods;
   std::vector<BodyId> walking, walkingNow;  // sensor bodies that moved at the last pass, this pass
-  std::vector<b2Body*> nearScratch;
   std::uint64_t pass = 0;
   // Box2D's own step only matters for contacts, and contacts need a dynamic body; without one
   // it has nothing to solve, and only the broad phase's list of moved shapes needs emptying.
@@ -100,17 +111,27 @@ struct PhysicsWorld::Impl {
   // one that changed at the previous pass is looked at once more, to find it still again.
   void settleBodies() {
     movedBodies.clear();
+    changedBounds.clear();
+    leftBounds.clear();
     for (BodyId id : settledLastPass) {
       if (touchedFlags[id]) continue;
-      if (b2Body* body = bodies[id - 1].body) motion.settle(id, *body);
+      if (b2Body* body = bodies[id - 1].body) {
+        motion.settle(id, *body);
+        if (!motion.still(id)) unsettled(id, *body);
+      }
     }
     std::sort(touched.begin(), touched.end());
     for (BodyId id : touched) {
       touchedFlags[id] = 0;
       b2Body* body = bodies[id - 1].body;
-      if (body == nullptr) continue;
+      if (body == nullptr) {  // destroyed since the last pass
+        movedAt[id] = pass;
+        leaveBounds(id);
+        hasLastBounds[id] = 0;
+        continue;
+      }
       motion.settle(id, *body);
-      if (body->IsEnabled() && !motion.still(id)) movedBodies.push_back(body);
+      if (!motion.still(id)) unsettled(id, *body);
     }
     settledLastPass.swap(touched);
     touched.clear();
@@ -125,7 +146,30 @@ struct PhysicsWorld::Impl {
       }
       if (first) bounds.lowerBound = bounds.upperBound = b2Vec2(b2_maxFloat, b2_maxFloat);  // no shape
       movedBounds.push_back(bounds);
+      const auto id = static_cast<BodyId>(body->GetUserData().pointer);
+      // A walker's bounds of two passes overlap almost wholly: one box for both.
+      b2AABB changed = bounds;
+      if (hasLastBounds[id]) changed.Combine(lastBounds[id], bounds);
+      changedBounds.push_back(changed);
+      lastBounds[id] = bounds;
+      hasLastBounds[id] = 1;
     }
+  }
+
+  // A body that is not still this pass: its pairs of the last pass may end, and if it is
+  // enabled it may make new ones where it is now.
+  void unsettled(BodyId id, b2Body& body) {
+    movedAt[id] = pass;
+    if (body.IsEnabled()) {
+      movedBodies.push_back(&body);  // both its bounds are listed with the moved ones
+    } else {
+      leaveBounds(id);
+      hasLastBounds[id] = 0;
+    }
+  }
+
+  void leaveBounds(BodyId id) {
+    if (hasLastBounds[id]) leftBounds.push_back(lastBounds[id]);
   }
 
   // The body may stand differently at the next pass than at the last one.
@@ -149,19 +193,53 @@ struct PhysicsWorld::Impl {
   }
 
   void collectSensorOverlaps() {
-    ++pass;
     keepNeighbourhoods();
     walkingNow.clear();
     SensorQuery query(triggers, motion);
+    bool anyGone = false;
     for (BodyId id : sensorBodyIds) {
       const BodyRecord& record = bodies[id - 1];
       b2Body* body = record.body;
-      if (body == nullptr || !body->IsEnabled() || record.sensorShapes == 0) continue;
-      if (motion.still(id)) collectForStillSensor(query, *body, id);
-      else collectForMovedSensor(query, *body, id);
+      if (body == nullptr || !body->IsEnabled()) {
+        // Its pairs end; one that was dark at the last pass as well had none.
+        if (body == nullptr || !motion.still(id)) {
+          triggers.openSensor(id);
+          triggers.closeSensor();
+        }
+        anyGone = anyGone || body == nullptr;
+        continue;
+      }
+      if (motion.still(id)) {
+        // A resting sensor keeps its pairs as they were unless a body that is not still now
+        // came near it or was near it at the last pass: passed over, its pairs are copied.
+        if (!changeNear(*body)) continue;
+        triggers.openSensor(id);
+        collectForStillSensor(query, *body, id);
+      } else {
+        walkingNow.push_back(id);
+        if (collectForMovedSensor(*body, id)) continue;  // its pairs are copied as they were
+      }
       triggers.closeSensor();
     }
+    if (anyGone) std::erase_if(sensorBodyIds, [&](BodyId id) { return bodies[id - 1].body == nullptr; });
     walking.swap(walkingNow);
+  }
+
+  // Whether a body that is not still this pass reaches the bounds of one of the sensor's
+  // shapes, where it is now or where it was at the last pass. A pair of two bodies met in the
+  // bounds of both, so a resting sensor that no such body reaches has the very pairs it had:
+  // its partners all rest, and nothing new arrived.
+  bool changeNear(b2Body& sensor) const {
+    if (changedBounds.empty() && leftBounds.empty()) return false;
+    for (b2Fixture* fixture = sensor.GetFixtureList(); fixture; fixture = fixture->GetNext()) {
+      if (!seeksOverlaps(*fixture)) continue;
+      const b2AABB& box = fixture->GetAABB(0);
+      for (const b2AABB& bounds : changedBounds)
+        if (b2TestOverlap(box, bounds)) return true;
+      for (const b2AABB& bounds : leftBounds)
+        if (b2TestOverlap(box, bounds)) return true;
+    }
+    return false;
   }
 
   // The lists of the sensors that moved at the last pass take in every body that moved since;
@@ -169,15 +247,75 @@ struct PhysicsWorld::Impl {
   void keepNeighbourhoods() {
     for (BodyId sensor : walking) {
       Neighbourhood& near = neighbourhoods[sensor];
-      for (b2Body* moved : movedBodies) near.take(*moved, static_cast<BodyId>(moved->GetUserData().pointer));
+      for (std::size_t i = 0; i < movedBodies.size(); ++i)
+        near.take(static_cast<BodyId>(movedBodies[i]->GetUserData().pointer), changedBounds[i]);
+      for (const b2AABB& bounds : leftBounds) near.lose(bounds);
       near.keep(pass);
     }
   }
 
   // A sensor that moved can overlap anything it reaches now. The bodies near it are every
   // candidate (their shapes' bounds meet the sensor's, the same coarse filter the broad phase
-  // applies); the exact test decides.
-  void collectForMovedSensor(SensorQuery& query, b2Body& body, BodyId id) {
+  // applies); the exact test decides, and its answer is kept for as long as the walker cannot
+  // have crossed the clearance it found. Returns true when no answer changed: the walker's
+  // pairs are those of the last pass, and it is left closed so that they are copied.
+  bool collectForMovedSensor(b2Body& body, BodyId id) {
+    Neighbourhood& near = neighbourhoods[id];
+    Neighbourhood::Walk& walk = near.walk();
+    const b2Transform& now = body.GetTransform();
+    bool fresh = !near.keptAt(pass) || walk.turn.s != now.q.s || walk.turn.c != now.q.c;
+    if (!fresh) {
+      walk.walked += (now.p - walk.at).Length();
+      walk.at = now.p;
+      if (walk.walked >= walk.leavesBox) {
+        const b2AABB bounds = seekingBounds(body);
+        if (near.covers(bounds, pass)) walk.leavesBox = walk.walked + insideBy(bounds, near.reach());
+        else fresh = true;
+      }
+    }
+    if (fresh) {
+      const b2AABB bounds = seekingBounds(body);
+      if (near.covers(bounds, pass)) near.forgetAnswers();  // kept up, but turned
+      else near.gather(world, bounds, id, pass);
+      walk = Neighbourhood::Walk{now.p, now.q, 0.0f, insideBy(bounds, near.reach())};
+    }
+    // Nothing listed changed or joined, and no answer is due: all of them hold.
+    if (!fresh && !near.disturbed() && walk.walked < walk.soonest) return true;
+    near.settle();
+    const std::vector<BodyId>& nearBodies = near.bodies();
+    std::vector<Neighbourhood::Answer>& answers = near.answers();
+    bool changed = fresh;
+    float soonest = b2_maxFloat;
+    for (std::size_t i = 0; i < nearBodies.size(); ++i) {
+      const BodyId other = nearBodies[i];
+      Neighbourhood::Answer& answer = answers[i];
+      // The answer holds while the other body has not changed since it was found and the walker
+      // has walked less than its clearance.
+      if (answer.expires > walk.walked && movedAt[other] <= answer.pass) {
+        soonest = std::min(soonest, answer.expires);
+        continue;
+      }
+      const bool before = answer.overlapping;
+      b2Body* nearBody = bodies[other - 1].body;
+      if (nearBody == nullptr || !nearBody->IsEnabled()) {
+        answer = Neighbourhood::Answer{b2_maxFloat, pass, false};  // until it changes again
+      } else {
+        const float reach = exactAnswer(body, *nearBody, answer.overlapping);
+        answer.expires = reach > 0 ? walk.walked + reach : -1;
+        answer.pass = pass;
+      }
+      soonest = std::min(soonest, answer.expires);
+      changed = changed || answer.overlapping != before;
+    }
+    walk.soonest = soonest;
+    if (!changed) return true;
+    triggers.openSensor(id);
+    for (std::size_t i = 0; i < nearBodies.size(); ++i)
+      if (answers[i].overlapping) triggers.addOverlap(id, nearBodies[i]);
+    return false;
+  }
+
+  static b2AABB seekingBounds(b2Body& body) {
     b2AABB bounds;
     bool first = true;
     for (b2Fixture* fixture = body.GetFixtureList(); fixture; fixture = fixture->GetNext()) {
@@ -188,17 +326,44 @@ struct PhysicsWorld::Impl {
       else bounds.Combine(box);
       first = false;
     }
-    Neighbourhood& near = neighbourhoods[id];
-    if (!near.covers(bounds, pass)) near.gather(world, bounds, id, pass);
-    walkingNow.push_back(id);
-    nearScratch.clear();
-    for (BodyId other : near.bodies()) {
-      b2Body* nearBody = bodies[other - 1].body;
-      if (nearBody != nullptr && nearBody->IsEnabled()) nearScratch.push_back(nearBody);
+    return bounds;
+  }
+
+  // How far bounds inside the box can move, any way, and still be inside it.
+  static float insideBy(const b2AABB& bounds, const b2AABB& box) {
+    return std::min(std::min(bounds.lowerBound.x - box.lowerBound.x, bounds.lowerBound.y - box.lowerBound.y),
+                    std::min(box.upperBound.x - bounds.upperBound.x, box.upperBound.y - bounds.upperBound.y)) -
+           kRoundingAllowance;
+  }
+
+  // Every seeking shape of the sensor against every shape of the other body, with the coarse
+  // filter and the exact test of SensorQuery. Returns the smallest clearance of all the answers
+  // (the distance by which the bounds miss, or the exact test's own), less what rounding may
+  // take off it: the walk after which the answer may change.
+  static float exactAnswer(b2Body& sensor, b2Body& other, bool& overlapping) {
+    const b2Transform& now = sensor.GetTransform();
+    overlapping = false;
+    float clearance = b2_maxFloat;
+    for (b2Fixture* fixture = sensor.GetFixtureList(); fixture; fixture = fixture->GetNext()) {
+      if (!seeksOverlaps(*fixture)) continue;
+      b2AABB box;
+      fixture->GetShape()->ComputeAABB(&box, now, 0);
+      for (b2Fixture* near = other.GetFixtureList(); near; near = near->GetNext()) {
+        if (fixtureTagOf(*near).queryOnly) continue;  // a tap area overlaps nothing
+        const b2AABB& nearBox = near->GetAABB(0);
+        if (!b2TestOverlap(box, nearBox)) {
+          const b2Vec2 below = nearBox.lowerBound - box.upperBound, above = box.lowerBound - nearBox.upperBound;
+          clearance = std::min(clearance, std::max(std::max(below.x, below.y), std::max(above.x, above.y)));
+          continue;
+        }
+        float shapeClearance = 0;
+        if (fixturesOverlap(*fixture, *near, shapeClearance)) overlapping = true;
+        clearance = std::min(clearance, shapeClearance);
+      }
     }
-    for (b2Fixture* fixture = body.GetFixtureList(); fixture; fixture = fixture->GetNext()) {
-      if (seeksOverlaps(*fixture)) query.runAgainst(*fixture, id, nearScratch);
-    }
+    // Both outlines are worked out afresh from rounded transforms at each test: the clearance
+    // is trusted only well beyond what rounding could move them by at island sizes.
+    return clearance - kRoundingAllowance;
   }
 
   // A sensor body that kept its place still overlaps every resting partner it overlapped; only
@@ -229,11 +394,15 @@ BodyId PhysicsWorld::createBody(void* user, Vec2 position, float angleDegrees, b
   impl_->motion.markChanged(id);
   reserveAtLeast(impl_->movedBodies, impl_->bodies.size());
   reserveAtLeast(impl_->movedBounds, impl_->bodies.size());
+  reserveAtLeast(impl_->changedBounds, impl_->bodies.size());
+  reserveAtLeast(impl_->leftBounds, impl_->bodies.size());
+  impl_->lastBounds.resize(impl_->bodies.size() + 1);
+  impl_->hasLastBounds.resize(impl_->bodies.size() + 1, 0);
   reserveAtLeast(impl_->touched, impl_->bodies.size());
   reserveAtLeast(impl_->settledLastPass, impl_->bodies.size());
   impl_->touchedFlags.resize(impl_->bodies.size() + 1, 0);
+  impl_->movedAt.resize(impl_->bodies.size() + 1, 0);
   impl_->neighbourhoods.resize(impl_->bodies.size() + 1);
-  impl_->nearScratch.reserve(kNearbyBodies);
   impl_->touch(id);
   return id;
 }
@@ -243,10 +412,11 @@ void PhysicsWorld::destroyBody(BodyId body) {
   if (record == nullptr) return;
   impl_->world.DestroyBody(record->body);
   record->body = nullptr;
-  if (record->sensorShapes > 0) std::erase(impl_->sensorBodyIds, body);
+  // A sensor stays listed until the next pass, which ends its pairs and drops it.
   impl_->setDynamicFlag(*record, false);
   impl_->placementsChanged = true;
   impl_->motion.markChanged(body);  // gone: no pair with it may keep its old answer
+  impl_->touch(body);
   impl_->sensorShapes -= record->sensorShapes;
 }
 
@@ -258,6 +428,7 @@ bool PhysicsWorld::addShape(BodyId body, const ShapeDef& shape) {
     return false;
   }
   ++record->shapeCount;
+  impl_->neighbourhoods[body].forget();  // its walks so far were with the shapes it had
   impl_->placementsChanged = true;
   impl_->motion.markChanged(body);
   impl_->touch(body);
@@ -312,6 +483,7 @@ void PhysicsWorld::step(float dt) {
     impl_->placementsChanged = false;
   }
   impl_->triggers.beginStep();
+  ++impl_->pass;
   impl_->settleBodies();
   impl_->collectSensorOverlaps();
   impl_->triggers.finishStep([this](BodyId id) { return impl_->userOf(id); });

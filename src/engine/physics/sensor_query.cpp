@@ -21,16 +21,6 @@ void SensorQuery::run(const b2World& world, b2Fixture& sensor, BodyId sensorBody
   world.QueryAABB(this, aim(sensor, sensorBody));
 }
 
-void SensorQuery::runAgainst(b2Fixture& sensor, BodyId sensorBody, const std::vector<b2Body*>& bodies) {
-  const b2AABB box = aim(sensor, sensorBody);
-  for (b2Body* body : bodies) {
-    for (b2Fixture* fixture = body->GetFixtureList(); fixture; fixture = fixture->GetNext()) {
-      // The same coarse filter the broad phase applies; the exact test decides.
-      if (b2TestOverlap(box, fixture->GetAABB(0))) ReportFixture(fixture);
-    }
-  }
-}
-
 void SensorQuery::runAgainstBounded(b2Fixture& sensor, BodyId sensorBody, const std::vector<b2Body*>& bodies,
                                     const std::vector<b2AABB>& bounds) {
   sensor_ = &sensor;

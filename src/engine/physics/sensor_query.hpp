@@ -17,11 +17,10 @@ class SensorQuery final : public b2QueryCallback {
 
   // Every shape of the world, through the broad phase.
   void run(const b2World& world, b2Fixture& sensor, BodyId sensorBody);
-  // Only the shapes of the given bodies (those that moved since the previous step).
-  void runAgainst(b2Fixture& sensor, BodyId sensorBody, const std::vector<b2Body*>& bodies);
-  // The same for a sensor that kept its place, with the bounds of each body's shapes given
-  // alongside: a body whose bounds miss the sensor's is passed over without a look at its
-  // shapes. The sensor's own bounds are those the broad phase holds for it.
+  // Only the shapes of the given bodies (those that moved since the previous step), for a
+  // sensor that kept its place, with the bounds of each body's shapes given alongside: a body
+  // whose bounds miss the sensor's is passed over without a look at its shapes. The sensor's
+  // own bounds are those the broad phase holds for it.
   void runAgainstBounded(b2Fixture& sensor, BodyId sensorBody, const std::vector<b2Body*>& bodies,
                          const std::vector<b2AABB>& bounds);
   bool ReportFixture(b2Fixture* fixture) override;

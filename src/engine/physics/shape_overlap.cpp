@@ -18,9 +18,18 @@ constexpr float kUndecidedBand = 1e-3f;
 
 enum class Verdict { Apart, Overlap, Undecided };
 
-Verdict compare(float distance, float reach) {
-  if (distance > reach + kUndecidedBand) return Verdict::Apart;
-  if (distance < reach - kUndecidedBand) return Verdict::Overlap;
+// Each verdict also gives how far clear of the band the pair stands (`clearance`): the distance
+// between outlines and the depth of a centre inside an outline only change as fast as the
+// shapes move, so a move shorter than that cannot reach the band.
+Verdict compare(float distance, float reach, float& clearance) {
+  if (distance > reach + kUndecidedBand) {
+    clearance = distance - (reach + kUndecidedBand);
+    return Verdict::Apart;
+  }
+  if (distance < reach - kUndecidedBand) {
+    clearance = (reach - kUndecidedBand) - distance;
+    return Verdict::Overlap;
+  }
   return Verdict::Undecided;
 }
 
@@ -29,9 +38,9 @@ b2Vec2 circleCentre(const b2Fixture& fixture) {
   return b2Mul(fixture.GetBody()->GetTransform(), circle.m_p);
 }
 
-Verdict circleAndCircle(const b2Fixture& a, const b2Fixture& b) {
+Verdict circleAndCircle(const b2Fixture& a, const b2Fixture& b, float& clearance) {
   const float reach = a.GetShape()->m_radius + b.GetShape()->m_radius;
-  return compare(b2Distance(circleCentre(a), circleCentre(b)), reach);
+  return compare(b2Distance(circleCentre(a), circleCentre(b)), reach, clearance);
 }
 
 float squaredDistanceToSegment(b2Vec2 point, b2Vec2 from, b2Vec2 to) {
@@ -49,7 +58,7 @@ float squaredDistanceToSegment(b2Vec2 point, b2Vec2 from, b2Vec2 to) {
   return b2Dot(away, away);
 }
 
-Verdict circleAndPolygon(const b2Fixture& circleFixture, const b2Fixture& polygonFixture) {
+Verdict circleAndPolygon(const b2Fixture& circleFixture, const b2Fixture& polygonFixture, float& clearance) {
   const float radius = circleFixture.GetShape()->m_radius;
   if (radius <= 2 * kUndecidedBand) return Verdict::Undecided;
   const auto& polygon = static_cast<const b2PolygonShape&>(*polygonFixture.GetShape());
@@ -63,8 +72,16 @@ Verdict circleAndPolygon(const b2Fixture& circleFixture, const b2Fixture& polygo
   }
   // The distance to a convex outline is at least the largest face separation; a centre behind
   // every face is inside, at distance nought.
-  if (separation > radius + kUndecidedBand) return Verdict::Apart;
-  if (separation < -kUndecidedBand) return Verdict::Overlap;
+  // The largest face separation is also the signed distance of a centre inside, and it changes
+  // no faster than the centre moves.
+  if (separation > radius + kUndecidedBand) {
+    clearance = separation - (radius + kUndecidedBand);
+    return Verdict::Apart;
+  }
+  if (separation < -kUndecidedBand) {
+    clearance = -kUndecidedBand - separation;
+    return Verdict::Overlap;
+  }
   if (separation <= kUndecidedBand) return Verdict::Undecided;  // on the outline itself
   // From outside, the nearest point of the outline lies on an edge the centre is in front of:
   // only those edges are measured.
@@ -75,17 +92,23 @@ Verdict circleAndPolygon(const b2Fixture& circleFixture, const b2Fixture& polygo
     nearest2 = std::min(nearest2, squaredDistanceToSegment(centre, polygon.m_vertices[i], to));
   }
   const float outer = radius + kUndecidedBand, inner = radius - kUndecidedBand;
-  if (nearest2 > outer * outer) return Verdict::Apart;
-  if (nearest2 < inner * inner) return Verdict::Overlap;
+  if (nearest2 > outer * outer) {
+    clearance = std::sqrt(nearest2) - outer;
+    return Verdict::Apart;
+  }
+  if (nearest2 < inner * inner) {
+    clearance = inner - std::sqrt(nearest2);
+    return Verdict::Overlap;
+  }
   return Verdict::Undecided;
 }
 
-Verdict closedForm(const b2Fixture& a, const b2Fixture& b) {
+Verdict closedForm(const b2Fixture& a, const b2Fixture& b, float& clearance) {
   const b2Shape::Type ta = a.GetShape()->GetType();
   const b2Shape::Type tb = b.GetShape()->GetType();
-  if (ta == b2Shape::e_circle && tb == b2Shape::e_circle) return circleAndCircle(a, b);
-  if (ta == b2Shape::e_circle && tb == b2Shape::e_polygon) return circleAndPolygon(a, b);
-  if (ta == b2Shape::e_polygon && tb == b2Shape::e_circle) return circleAndPolygon(b, a);
+  if (ta == b2Shape::e_circle && tb == b2Shape::e_circle) return circleAndCircle(a, b, clearance);
+  if (ta == b2Shape::e_circle && tb == b2Shape::e_polygon) return circleAndPolygon(a, b, clearance);
+  if (ta == b2Shape::e_polygon && tb == b2Shape::e_circle) return circleAndPolygon(b, a, clearance);
   return Verdict::Undecided;
 }
 
@@ -97,11 +120,18 @@ void setProxy(b2DistanceProxy& proxy, const b2Shape& shape) {
 }  // namespace
 
 bool fixturesOverlap(b2Fixture& a, b2Fixture& b) {
-  switch (closedForm(a, b)) {
+  float clearance = 0;
+  return fixturesOverlap(a, b, clearance);
+}
+
+bool fixturesOverlap(b2Fixture& a, b2Fixture& b, float& clearance) {
+  clearance = 0;
+  switch (closedForm(a, b, clearance)) {
     case Verdict::Apart: return false;
     case Verdict::Overlap: return true;
     case Verdict::Undecided: break;
   }
+  clearance = 0;
   return generalOverlap(a, b);
 }
 

@@ -9,6 +9,11 @@ namespace engine::physics {
 // Circle pairs and circle-outline pairs are answered in closed form when they are clearly
 // apart or clearly overlapping, and by generalOverlap otherwise: the same answers, cheaper.
 bool fixturesOverlap(b2Fixture& a, b2Fixture& b);
+// The same answer, with how far the pair stands clear of the touching line as the answer was
+// taken (`clearance`, 0 when the general routine decided). While the two shapes keep their
+// turn and their relative move stays shorter than the clearance, less a few rounding errors,
+// the answer cannot change.
+bool fixturesOverlap(b2Fixture& a, b2Fixture& b, float& clearance);
 // Box2D's distance between the true outlines, for any pair of shapes.
 bool generalOverlap(b2Fixture& a, b2Fixture& b);
 

@@ -11,9 +11,31 @@ void TriggerTracker::beginStep() {
   eventsBuilt_ = false;
   unchanged_ = false;
   previousCursor_ = 0;
+  copiedUpTo_ = 0;
   sensorStart_ = 0;
   sortedUpTo_ = 0;
   setOutOfOrder_ = false;
+}
+
+void TriggerTracker::copyThrough(std::size_t upTo) {
+  if (upTo <= copiedUpTo_) return;
+  const auto from = previous_.begin() + static_cast<std::ptrdiff_t>(copiedUpTo_);
+  if (!current_.empty() && current_.back() >= *from) setOutOfOrder_ = true;
+  current_.insert(current_.end(), from, previous_.begin() + static_cast<std::ptrdiff_t>(upTo));
+  copiedUpTo_ = upTo;
+  sensorStart_ = current_.size();
+  sortedUpTo_ = sensorStart_;
+}
+
+void TriggerTracker::openSensor(BodyId sensorBody) {
+  closeSensor();
+  // The last step's set is sorted: the sensor's pairs are one run, found by two searches.
+  const auto copied = previous_.begin() + static_cast<std::ptrdiff_t>(copiedUpTo_);
+  const auto start = std::lower_bound(copied, previous_.end(), keyOf(sensorBody, 0));
+  const auto end = std::upper_bound(start, previous_.end(), keyOf(sensorBody, 0xFFFFFFFFu));
+  copyThrough(static_cast<std::size_t>(start - previous_.begin()));
+  copiedUpTo_ = static_cast<std::size_t>(end - previous_.begin());
+  previousCursor_ = static_cast<std::size_t>(start - previous_.begin());
 }
 
 void TriggerTracker::closeSensor() {

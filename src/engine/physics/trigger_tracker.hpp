@@ -14,6 +14,12 @@ namespace engine::physics {
 class TriggerTracker {
  public:
   void beginStep();
+  // A step visits sensor bodies in increasing order, but only those whose pairs may differ
+  // from the last step: every sensor body passed over keeps its pairs of the last step as they
+  // were, copied in whole stretches. A visited sensor is opened first (its pairs of the last
+  // step are then left behind, save those carryOver adds again), then its overlaps are added
+  // and it is closed.
+  void openSensor(BodyId sensorBody);
   void addOverlap(BodyId sensorBody, BodyId otherBody) { current_.push_back(keyOf(sensorBody, otherBody)); }
   // Whether the previous step reported this pair as overlapping (Enter or Stay).
   bool overlappedBefore(BodyId sensorBody, BodyId otherBody) const;
@@ -54,12 +60,16 @@ class TriggerTracker {
   }
   template <class Report>
   void mergeSets(Report report) const;
+  // Adds the pairs of the last step from where copying stopped up to `upTo`, for the sensors
+  // passed over in between.
+  void copyThrough(std::size_t upTo);
 
   std::vector<PairKey> previous_, current_;
   std::vector<TriggerEvent> changes_, events_;
   bool eventsBuilt_ = false;
   bool unchanged_ = false;
   std::size_t previousCursor_ = 0;  // first pair of previous_ not yet walked this step
+  std::size_t copiedUpTo_ = 0;      // pairs of previous_ before this are copied or left behind
   std::size_t sensorStart_ = 0;     // first pair of current_ added since the last close
   std::size_t sortedUpTo_ = 0;      // current_ is in order from sensorStart_ up to here
   bool setOutOfOrder_ = false;      // a closed run did not follow the one before it
@@ -98,6 +108,7 @@ void TriggerTracker::mergeSets(Report report) const {
 template <class UserOf>
 void TriggerTracker::finishStep(UserOf userOf) {
   closeSensor();
+  copyThrough(previous_.size());
   // Closed sensor by sensor in increasing order the set is sorted and free of repeats already;
   // anything else is put in order here.
   if (setOutOfOrder_) {

@@ -130,7 +130,20 @@ void GameObject::unwatchTransform(Collider& collider) { std::erase(watchers_, &c
 
 void GameObject::setLocalPosition(Vec3 position) {
   localPosition_ = position;
-  markTransformChanged();
+  if (worldStale_) {
+    markTransformChanged();
+    return;
+  }
+  // A move keeps the turn and the scale of the world matrix: only its last column changes, and
+  // it is worked out exactly as the whole product would work it out. A walking duck moves every
+  // step and reads its turn and mirror back at once.
+  const Vec3 world = parent_ ? detail::apply(parent_->worldMatrix(), position) : position;
+  world_.m[3] = world.x;
+  world_.m[7] = world.y;
+  world_.m[11] = world.z;
+  inverseStale_ = true;
+  tellWatchers();
+  for (GameObject* c : children_) c->markTransformChanged();
 }
 void GameObject::setLocalEulerAngles(Vec3 degrees) {
   localEuler_ = degrees;
@@ -149,12 +162,15 @@ const detail::Affine& GameObject::worldMatrix() const {
   if (worldStale_) {
     world_ = parent_ ? detail::multiply(parent_->worldMatrix(), localAffine()) : localAffine();
     worldStale_ = false;
+    turnStale_ = true;
   }
   return world_;
 }
 
 Vec3 GameObject::position() const {
   if (!parent_) return localPosition_;
+  // The world matrix's last column is this very product, when it is up to date.
+  if (!worldStale_) return {world_.m[3], world_.m[7], world_.m[11]};
   return detail::apply(parent_->worldMatrix(), localPosition_);
 }
 
@@ -171,9 +187,12 @@ Vec3 GameObject::lossyScale() const {
 
 float GameObject::worldRotationZ() const {
   const detail::Affine& m = worldMatrix();
+  if (!turnStale_) return worldTurn_;
   // The image of the y axis does not change under a mirror in x, so it gives the turn.
   float degrees = std::atan2(-m.m[1], m.m[5]) * 180.0f / std::numbers::pi_v<float>;
   if (std::fabs(degrees) < 1e-4f) degrees = 0;
+  worldTurn_ = degrees;
+  turnStale_ = false;
   return degrees;
 }
 

@@ -169,6 +169,9 @@ class GameObject {
   // under the same still parent fifty times a second.
   mutable detail::Affine inverseWorld_;
   mutable bool inverseStale_ = true;
+  // worldRotationZ() of world_, kept while the matrix is only moved.
+  mutable float worldTurn_ = 0;
+  mutable bool turnStale_ = true;
   unsigned char triggerDeaf_ = 0;
   std::vector<Collider*> watchers_;  // declared before the components, so it outlives them
   std::vector<std::unique_ptr<Component>> components_;

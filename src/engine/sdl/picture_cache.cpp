@@ -175,7 +175,28 @@ void PictureCache::noteFirstParts() {
 
 void PictureCache::releaseTextures() {
   for (auto& [name, picture] : pictures_) drop(picture);
+  if (atlas_) atlas_->releaseAll();
 }
+
+void PictureCache::useAtlas(int pageSize, int largestEntry, int maxPages) {
+  atlas_ = std::make_unique<TextureAtlas>(renderer_, kRasterFormat, std::min(pageSize, largestTexture_), largestEntry,
+                                          maxPages);
+}
+
+bool PictureCache::placeOnAtlas(Picture& picture, int width, int height) {
+  if (!atlas_ || picture.svg == nullptr || !atlas_->fits(width, height)) return false;
+  drop(picture);
+  AtlasSlot slot = atlas_->allocate(width, height);
+  if (!slot.valid()) return false;
+  picture.slot = slot;
+  picture.texture = atlas_->texture(slot);
+  picture.lastUse = frame_;
+  keepWithinBudget();
+  notePeak();
+  return true;
+}
+
+void PictureCache::notePeak() { peakTextureBytes_ = std::max(peakTextureBytes_, textureBytes()); }
 
 void PictureCache::adopt(Picture& picture, SDL_Texture* texture) {
   drop(picture);
@@ -187,11 +208,16 @@ void PictureCache::adopt(Picture& picture, SDL_Texture* texture) {
   textureBytes_ += picture.bytes;
   picture.lastUse = frame_;
   keepWithinBudget();
-  peakTextureBytes_ = std::max(peakTextureBytes_, textureBytes_);
+  notePeak();
 }
 
 void PictureCache::drop(Picture& picture) {
-  if (picture.texture != nullptr) SDL_DestroyTexture(picture.texture);
+  if (picture.texture != nullptr && beforeRelease_) beforeRelease_(picture.texture);
+  if (picture.slot.valid()) {
+    atlas_->release(picture.slot);
+  } else if (picture.texture != nullptr) {
+    SDL_DestroyTexture(picture.texture);
+  }
   picture.texture = nullptr;
   textureBytes_ -= picture.bytes;
   picture.bytes = 0;
@@ -200,7 +226,7 @@ void PictureCache::drop(Picture& picture) {
 }
 
 void PictureCache::keepWithinBudget() {
-  while (textureBytes_ > budgetBytes_) {
+  while (textureBytes() > budgetBytes_) {
     Picture* oldest = nullptr;
     for (auto& [name, picture] : pictures_) {
       if (picture.texture == nullptr || picture.lastUse >= frame_) continue;
@@ -222,17 +248,38 @@ int PictureCache::bucketFor(float needed, int largest) {
 }
 
 SDL_Texture* PictureCache::texture(std::string_view name, float pixelWidth, float pixelHeight, const PictureArea& shown) {
+  const Picture* picture = prepare(name, pixelWidth, pixelHeight, shown);
+  return picture == nullptr ? nullptr : picture->texture;
+}
+
+PictureView PictureCache::view(std::string_view name, float pixelWidth, float pixelHeight, const PictureArea& shown) {
+  const Picture* picture = prepare(name, pixelWidth, pixelHeight, shown);
+  PictureView view;
+  if (picture == nullptr || picture->texture == nullptr) return view;
+  view.texture = picture->texture;
+  if (picture->slot.valid()) {
+    view.uv = atlas_->uv(picture->slot);
+    view.width = picture->slot.area.w;
+    view.height = picture->slot.area.h;
+  } else {
+    SDL_QueryTexture(picture->texture, nullptr, nullptr, &view.width, &view.height);
+  }
+  return view;
+}
+
+PictureCache::Picture* PictureCache::prepare(std::string_view name, float pixelWidth, float pixelHeight,
+                                             const PictureArea& shown) {
   Picture& picture = load(name);
   if (picture.missing) return nullptr;
   picture.lastUse = frame_;
   if (!picture.bitmapPath.empty()) {
     // A bitmap has the pixels it has; it is only read again after the renderer lost it.
     if (picture.texture == nullptr) adopt(picture, toTexture(renderer_, IMG_Load(picture.bitmapPath.c_str())));
-    return picture.texture;
+    return &picture;
   }
   want(name, pixelWidth, pixelHeight, shown);
   rasteriseWanted();
-  return picture.missing ? nullptr : picture.texture;
+  return picture.missing ? nullptr : &picture;
 }
 
 void PictureCache::want(std::string_view name, float pixelWidth, float pixelHeight, const PictureArea& shown) {
@@ -253,6 +300,12 @@ void PictureCache::want(std::string_view name, float pixelWidth, float pixelHeig
 }
 
 void PictureCache::rasteriseWanted() {
+  // The tallest first: the atlas's shelves then pack a frame's new pictures tightly.
+  if (atlas_ && wanted_.size() > 1) {
+    std::stable_sort(wanted_.begin(), wanted_.end(), [](const auto& a, const auto& b) {
+      return a.first->wantedWidth / a.first->aspect > b.first->wantedWidth / b.first->aspect;
+    });
+  }
   for (auto& [picture, name] : wanted_) {
     picture->wanted = false;
     const int bucket = bucketFor(picture->wantedWidth, largestTexture_);
@@ -345,6 +398,15 @@ bool PictureCache::makeTexture(Picture& picture, int width, std::string_view nam
     height = largestTexture_;
     width = std::max(1, static_cast<int>(std::lround(static_cast<float>(height) * picture.aspect)));
   }
+  if (placeOnAtlas(picture, width, height)) {
+    picture.rasterWidth = width;
+    picture.rasterHeight = height;
+    picture.tilesAcross = (width + kTileSize - 1) / kTileSize;
+    picture.tilesDown = (height + kTileSize - 1) / kTileSize;
+    picture.tiles.assign(static_cast<std::size_t>(picture.tilesAcross * picture.tilesDown), Tile::Empty);
+    ++rasterisations_;
+    return true;
+  }
   SDL_Texture* texture = SDL_CreateTexture(renderer_, kRasterFormat, SDL_TEXTUREACCESS_STATIC, width, height);
   if (texture == nullptr) {
     engine::log("no texture for picture " + std::string(name) + " (" + SDL_GetError() + ")");
@@ -362,8 +424,9 @@ bool PictureCache::makeTexture(Picture& picture, int width, std::string_view nam
 }
 
 void PictureCache::queueTiles(Picture& picture, std::string_view name) {
-  if (!picture.svg->framed()) {
-    // Without a frame to cut parts from, the picture is rasterised whole, once per size.
+  if (!picture.svg->framed() || picture.slot.valid()) {
+    // Without a frame to cut parts from, the picture is rasterised whole, once per size; so is
+    // one on the atlas, whose frame of edge texels is made from the whole picture.
     if (picture.tiles.front() == Tile::Empty) queueArea(picture, name, 0, 0, picture.tilesAcross - 1, picture.tilesDown - 1);
     return;
   }
@@ -439,7 +502,11 @@ void PictureCache::upload(Job& job) {
     }
     area = {0, 0, surface->w, surface->h};
   }
-  SDL_UpdateTexture(picture.texture, &area, surface->pixels, surface->pitch);
+  if (picture.slot.valid()) {
+    atlas_->upload(picture.slot, *surface);
+  } else {
+    SDL_UpdateTexture(picture.texture, &area, surface->pixels, surface->pitch);
+  }
   pixelsRasterised_ += static_cast<std::int64_t>(area.w) * area.h;
   setTiles(picture, area, Tile::Filled);
   SDL_FreeSurface(surface);

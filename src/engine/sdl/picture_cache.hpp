@@ -10,7 +10,8 @@
 // back from the file when they are drawn again. Rasterised parts are also kept on disk (see
 // RasterStore), so the next start reads them instead of drawing them again; what a start drew in
 // its first frame is read ahead by the next one, on a thread, while the game is still getting
-// ready.
+// ready. With an atlas (useAtlas), small pictures share its pages instead of a texture each, so
+// drawing many of them in a row keeps one texture.
 #include <SDL.h>
 
 #include <atomic>
@@ -25,6 +26,7 @@
 
 #include "engine/sdl/raster_store.hpp"
 #include "engine/sdl/string_hash.hpp"
+#include "engine/sdl/texture_atlas.hpp"
 #include "engine/sdl/svg_document.hpp"
 #include "engine/sdl/worker_batch.hpp"
 
@@ -33,6 +35,13 @@ namespace engine {
 // The part of a picture that shows, as fractions of its width and height from its top left.
 struct PictureArea {
   float left = 0, top = 0, right = 1, bottom = 1;
+};
+
+// Where a picture's pixels are: its texture and the part of it that is the picture.
+struct PictureView {
+  SDL_Texture* texture = nullptr;
+  SDL_FRect uv{0, 0, 1, 1};  // left, top, width, height as fractions of the texture
+  int width = 0, height = 0; // the picture's texels
 };
 
 class PictureCache {
@@ -61,6 +70,18 @@ class PictureCache {
   // `shown` part filled in, or nullptr when the picture does not exist or cannot be read
   // (reported once per name).
   SDL_Texture* texture(std::string_view name, float pixelWidth, float pixelHeight, const PictureArea& shown = {});
+  // The same, with where in its texture the picture is (a page of the atlas, or all of its own).
+  PictureView view(std::string_view name, float pixelWidth, float pixelHeight, const PictureArea& shown = {});
+
+  // From now on SVG pictures rasterised at most `largestEntry` texels a side go into an atlas of
+  // `pageSize` pages (at most `maxPages` at once); they are rasterised whole. Pages count in
+  // full towards the budget. Call before anything is drawn.
+  void useAtlas(int pageSize = TextureAtlas::kDefaultPageSize, int largestEntry = TextureAtlas::kDefaultLargestEntry,
+                int maxPages = 6);
+  const TextureAtlas* atlas() const { return atlas_.get(); }
+  // Called with a texture just before the cache destroys it or frees part of it (a draw batch
+  // holding draws with it sends them first).
+  void setBeforeRelease(std::function<void(SDL_Texture*)> hook) { beforeRelease_ = std::move(hook); }
 
   // Drops every texture (the renderer lost them); files stay in memory.
   void releaseTextures();
@@ -72,7 +93,7 @@ class PictureCache {
   // A new frame begins: what the last one drew may be evicted from now on.
   void nextFrame();
   // Bytes of texture held now (four a texel) and the budget they keep within.
-  std::size_t textureBytes() const { return textureBytes_; }
+  std::size_t textureBytes() const { return textureBytes_ + (atlas_ ? atlas_->pageBytes() : 0); }
   std::size_t budgetBytes() const { return budgetBytes_; }
   std::size_t peakTextureBytes() const { return peakTextureBytes_; }
   // How many textures were dropped to keep within the budget.
@@ -103,13 +124,14 @@ class PictureCache {
     // Parts read from the store ahead of time, waiting to be asked for (see prefetch()).
     std::vector<std::pair<RasterKey, SDL_Surface*>> ready;
     std::string bitmapPath;            // set instead for a PNG picture
-    SDL_Texture* texture = nullptr;
+    SDL_Texture* texture = nullptr;  // its own, or the atlas page it is on
+    AtlasSlot slot;                  // where on the atlas, if it is on one
     int rasterWidth = 0, rasterHeight = 0;  // the size the texture was made for
     int tilesAcross = 0, tilesDown = 0;
     std::vector<Tile> tiles;
     float aspect = 1;  // width / height
     bool missing = false;
-    std::size_t bytes = 0;      // of its texture
+    std::size_t bytes = 0;      // of its own texture (an atlas entry's are the page's)
     std::uint64_t lastUse = 0;  // the frame that last drew or wanted it
     // What this frame wants of it.
     bool wanted = false;
@@ -124,6 +146,9 @@ class PictureCache {
   };
 
   Picture& load(std::string_view name);
+  Picture* prepare(std::string_view name, float pixelWidth, float pixelHeight, const PictureArea& shown);
+  bool placeOnAtlas(Picture& picture, int width, int height);
+  void notePeak();
   bool makeTexture(Picture& picture, int width, std::string_view name);
   void queueTiles(Picture& picture, std::string_view name);
   void queueArea(Picture& picture, std::string_view name, int firstX, int firstY, int lastX, int lastY);
@@ -147,6 +172,8 @@ class PictureCache {
   void noteFirstParts();
 
   SDL_Renderer* renderer_;
+  std::unique_ptr<TextureAtlas> atlas_;
+  std::function<void(SDL_Texture*)> beforeRelease_;
   std::string artDir_;
   RasterStore store_;
   std::atomic<int> partsRasterised_{0};
@@ -157,7 +184,7 @@ class PictureCache {
   int rasterisations_ = 0;
   std::int64_t pixelsRasterised_ = 0;
   std::size_t budgetBytes_;
-  std::size_t textureBytes_ = 0;
+  std::size_t textureBytes_ = 0;  // of the pictures' own textures
   std::size_t peakTextureBytes_ = 0;
   std::uint64_t frame_ = 1;
   int evictions_ = 0;

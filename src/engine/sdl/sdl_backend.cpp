@@ -33,10 +33,20 @@ void setHints() {
   SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
 }
 
-void applyTint(SDL_Texture* texture, Color tint) {
-  const SDL_Color c = toSdlColor(tint);
-  SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
-  SDL_SetTextureAlphaMod(texture, c.a);
+// The corners of `rect` (top left, top right, bottom right, bottom left), turned
+// counter-clockwise on the screen by `rotationDegrees` about `pivot`.
+void cornersOf(const PixelRect& rect, float rotationDegrees, SDL_FPoint pivot, SDL_FPoint out[4]) {
+  out[0] = {rect.x, rect.y};
+  out[1] = {rect.x + rect.w, rect.y};
+  out[2] = {rect.x + rect.w, rect.y + rect.h};
+  out[3] = {rect.x, rect.y + rect.h};
+  if (rotationDegrees == 0) return;
+  const double radians = static_cast<double>(rotationDegrees) * 3.14159265358979323846 / 180.0;
+  const auto cosine = static_cast<float>(std::cos(radians)), sine = static_cast<float>(std::sin(radians));
+  for (int i = 0; i < 4; ++i) {
+    const float dx = out[i].x - pivot.x, dy = out[i].y - pivot.y;
+    out[i] = {pivot.x + dx * cosine + dy * sine, pivot.y - dx * sine + dy * cosine};
+  }
 }
 
 SDL_Rect toClipRect(const PixelRect& rect) {
@@ -98,9 +108,13 @@ SdlBackend::SdlBackend(const SdlBackendOptions& options) {
     const std::size_t budget = options.pictureBudgetBytes > 0
                                    ? options.pictureBudgetBytes
                                    : std::max(screens, PictureCache::kDefaultBudgetBytes);
+    batch_ = std::make_unique<DrawBatch>(renderer_);
     pictures_ = std::make_unique<PictureCache>(renderer_, options.artDir, 0, budget, options.pictureStoreDir);
+    pictures_->useAtlas();
     texts_ = std::make_unique<TextCache>(renderer_, font.found, options.textCacheCapacity);
-    painter_ = std::make_unique<ShapePainter>(renderer_);
+    pictures_->setBeforeRelease([this](SDL_Texture* texture) { batch_->forget(texture); });
+    texts_->setBeforeRelease([this](SDL_Texture* texture) { batch_->forget(texture); });
+    painter_ = std::make_unique<ShapePainter>(*batch_);
     audio_ = std::make_unique<SdlAudio>(options.soundDir, options.audio);
     engine::log("window " + std::to_string(pixelWidth_) + "x" + std::to_string(pixelHeight_) + ", renderer " +
                 rendererName() + ", font " + font.found);
@@ -216,13 +230,14 @@ void SdlBackend::present(const DrawList& frame) {
   SDL_SetRenderDrawColor(renderer_, clear.r, clear.g, clear.b, 255);
   const SDL_Rect clip = toClipRect(viewport);
   SDL_RenderFillRect(renderer_, &clip);
-  SDL_RenderSetClipRect(renderer_, &clip);
+  batch_->setClip(&clip);
 
   rasteriseFramePictures(frame, view);
   drawSprites(frame, view);
   drawUi(frame, view);
 
-  SDL_RenderSetClipRect(renderer_, nullptr);
+  batch_->setClip(nullptr);
+  lastStats_ = batch_->takeStats();
   if (frameTarget_ != nullptr) {
     SDL_SetRenderTarget(renderer_, nullptr);
     SDL_RenderCopy(renderer_, frameTarget_, nullptr, nullptr);
@@ -250,39 +265,35 @@ void SdlBackend::drawSprites(const DrawList& frame, const ViewTransform& view) {
   for (const SpriteDraw& sprite : frame.sprites) {
     const PixelRect rect = view.worldRect(sprite.rect);
     if (!isDrawnSprite(sprite, rect, view.viewport())) continue;
-    SDL_Texture* texture =
-        sprite.picture.empty() ? nullptr
-                               : pictures_->texture(sprite.picture, rect.w, rect.h,
-                                                    shownPart(rect, sprite.rotationDegrees, sprite.flipX, view.viewport()));
-    if (texture == nullptr) {
+    const PictureView picture =
+        sprite.picture.empty() ? PictureView{}
+                               : pictures_->view(sprite.picture, rect.w, rect.h,
+                                                 shownPart(rect, sprite.rotationDegrees, sprite.flipX, view.viewport()));
+    if (picture.texture == nullptr) {
       painter_->fillRect(rect, sprite.tint, sprite.rotationDegrees);
       continue;
     }
-    applyTint(texture, sprite.tint);
-    const SDL_FRect target{rect.x, rect.y, rect.w, rect.h};
-    // The plain copy is much cheaper than the turned or mirrored one on the software renderer.
-    if (sprite.rotationDegrees == 0 && !sprite.flipX) {
-      SDL_RenderCopyF(renderer_, texture, nullptr, &target);
-    } else {
-      SDL_RenderCopyExF(renderer_, texture, nullptr, &target, -sprite.rotationDegrees, nullptr,
-                        sprite.flipX ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
-    }
+    SDL_FPoint corners[4];
+    cornersOf(rect, sprite.rotationDegrees, {rect.x + rect.w / 2, rect.y + rect.h / 2}, corners);
+    batch_->addQuad(picture.texture, corners, toSdlColor(sprite.tint), picture.uv, sprite.flipX);
   }
 }
 
 void SdlBackend::drawUi(const DrawList& frame, const ViewTransform& view) {
   const SDL_Rect whole = toClipRect(view.viewport());
   bool clipping = false;
+  SDL_Rect clipped{};
   for (const UiDraw& element : frame.ui) {
     // A scroll list's rows show only inside the list; everything shows only inside the view.
     if (element.clipped) {
       const SDL_Rect own = toClipRect(view.canvasRect(element.clip));
       SDL_Rect both{};
       if (SDL_IntersectRect(&whole, &own, &both) == SDL_FALSE) continue;
-      SDL_RenderSetClipRect(renderer_, &both);
+      if (!clipping || !SDL_RectEquals(&both, &clipped)) batch_->setClip(&both);
+      clipped = both;
       clipping = true;
     } else if (clipping) {
-      SDL_RenderSetClipRect(renderer_, &whole);
+      batch_->setClip(&whole);
       clipping = false;
     }
     switch (element.kind) {
@@ -310,20 +321,20 @@ void SdlBackend::drawUiImage(const UiDraw& element, const ViewTransform& view) {
   const PixelRect rect = view.canvasRect(element.rect);
   PixelRect shown = rect;
   shown.w = rect.w * fill;
-  SDL_Texture* texture = element.picture.empty() ? nullptr : pictures_->texture(element.picture, rect.w, rect.h);
-  if (texture == nullptr) {
+  const PictureView picture = element.picture.empty() ? PictureView{} : pictures_->view(element.picture, rect.w, rect.h);
+  if (picture.texture == nullptr) {
     painter_->fillRect(shown, element.color, element.rotationDegrees);
     return;
   }
-  int textureWidth = 0, textureHeight = 0;
-  SDL_QueryTexture(texture, nullptr, nullptr, &textureWidth, &textureHeight);
-  // A gauge shows the left part of its picture, not a squeezed whole.
-  const SDL_Rect source{0, 0, std::max(1, static_cast<int>(std::lround(static_cast<float>(textureWidth) * fill))),
-                        textureHeight};
-  const SDL_FRect target{shown.x, shown.y, shown.w, shown.h};
-  const SDL_FPoint pivot{rect.w / 2, rect.h / 2};
-  applyTint(texture, element.color);
-  SDL_RenderCopyExF(renderer_, texture, &source, &target, -element.rotationDegrees, &pivot, SDL_FLIP_NONE);
+  // A gauge shows the left part of its picture (whole texels), not a squeezed whole.
+  SDL_FRect uv = picture.uv;
+  if (fill < 1 && picture.width > 0) {
+    const long texels = std::max(1L, std::lround(static_cast<float>(picture.width) * fill));
+    uv.w = uv.w * static_cast<float>(texels) / static_cast<float>(picture.width);
+  }
+  SDL_FPoint corners[4];
+  cornersOf(shown, element.rotationDegrees, {rect.x + rect.w / 2, rect.y + rect.h / 2}, corners);
+  batch_->addQuad(picture.texture, corners, toSdlColor(element.color), uv);
 }
 
 void SdlBackend::drawUiText(const UiDraw& element, const ViewTransform& view) {
@@ -338,10 +349,12 @@ void SdlBackend::drawUiText(const UiDraw& element, const ViewTransform& view) {
   if (element.align == TextAlign::Left) left = box.x;
   if (element.align == TextAlign::Right) left = box.x + box.w - width;
   // Whole pixels keep the glyphs sharp.
-  const SDL_FRect target{std::round(left), std::round(box.y + (box.h - height) / 2), width, height};
-  const SDL_FPoint pivot{box.x + box.w / 2 - target.x, box.y + box.h / 2 - target.y};
-  SDL_SetTextureAlphaMod(rendered.texture, toSdlColor(element.color).a);
-  SDL_RenderCopyExF(renderer_, rendered.texture, nullptr, &target, -element.rotationDegrees, &pivot, SDL_FLIP_NONE);
+  const PixelRect target{std::round(left), std::round(box.y + (box.h - height) / 2), width, height};
+  SDL_FPoint corners[4];
+  cornersOf(target, element.rotationDegrees, {box.x + box.w / 2, box.y + box.h / 2}, corners);
+  // The colour is in the texture; the vertices carry the opacity only.
+  const SDL_Color opacity{255, 255, 255, toSdlColor(element.color).a};
+  batch_->addQuad(rendered.texture, corners, opacity, {0, 0, 1, 1});
 }
 
 void SdlBackend::drawUiCover(const UiDraw& element, const ViewTransform& view) {

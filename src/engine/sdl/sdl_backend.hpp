@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/backend/backend.hpp"
+#include "engine/sdl/draw_batch.hpp"
 #include "engine/sdl/sdl_event_translator.hpp"
 
 namespace engine {
@@ -78,6 +79,8 @@ class SdlBackend final : public Backend {
   std::string rendererName() const;
   const PictureCache& pictures() const { return *pictures_; }
   const TextCache& texts() const { return *texts_; }
+  // What the last presented frame cost in renderer calls.
+  const DrawStats& lastFrameStats() const { return lastStats_; }
 
  private:
   void createRenderer(bool vsync);
@@ -102,7 +105,9 @@ class SdlBackend final : public Backend {
   std::unique_ptr<TextCache> texts_;
   std::unique_ptr<SdlAudio> audio_;
   bool leftToExit_ = false;  // prepareForExit ran: the window goes with the process
+  std::unique_ptr<DrawBatch> batch_;
   std::unique_ptr<ShapePainter> painter_;
+  DrawStats lastStats_;
   SdlEventTranslator translator_;
 };
 

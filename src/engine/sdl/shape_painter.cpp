@@ -24,7 +24,7 @@ SDL_FPoint rotated(SDL_FPoint point, SDL_FPoint centre, float cosine, float sine
 
 SDL_Color toSdlColor(Color color) { return {channel(color.r), channel(color.g), channel(color.b), channel(color.a)}; }
 
-ShapePainter::ShapePainter(SDL_Renderer* renderer) : renderer_(renderer) {
+ShapePainter::ShapePainter(DrawBatch& batch) : batch_(batch) {
   vertices_.reserve(1024);
   outline_.reserve(64);
 }
@@ -51,22 +51,17 @@ void ShapePainter::addRect(float left, float top, float right, float bottom) {
 }
 
 void ShapePainter::flush() {
-  if (vertices_.empty()) return;
-  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-  SDL_RenderGeometry(renderer_, nullptr, vertices_.data(), static_cast<int>(vertices_.size()), nullptr, 0);
+  batch_.addTriangles(vertices_.data(), static_cast<int>(vertices_.size()));
 }
 
 void ShapePainter::fillRect(const PixelRect& rect, Color color, float rotationDegrees) {
   if (color.a <= 0 || rect.w <= 0 || rect.h <= 0) return;
+  begin(color);
   if (rotationDegrees == 0) {
-    const SDL_Color c = toSdlColor(color);
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-    SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
-    const SDL_FRect box{rect.x, rect.y, rect.w, rect.h};
-    SDL_RenderFillRectF(renderer_, &box);
+    addRect(rect.x, rect.y, rect.x + rect.w, rect.y + rect.h);
+    flush();
     return;
   }
-  begin(color);
   const float radians = rotationDegrees * std::numbers::pi_v<float> / 180.0f;
   const float cosine = std::cos(radians), sine = std::sin(radians);
   const SDL_FPoint centre{rect.x + rect.w / 2, rect.y + rect.h / 2};

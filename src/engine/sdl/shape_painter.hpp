@@ -1,12 +1,14 @@
 #pragma once
 // Flat-coloured shapes the renderer has no call for: rotated rectangles, rounded panels and the
-// spotlight cover with its hole. Everything is turned into triangles for SDL_RenderGeometry;
-// the vertex buffers are kept between frames so drawing allocates nothing once warm.
+// spotlight cover with its hole. Everything is turned into flat-coloured triangles for the draw
+// batch, so neighbouring shapes go out as one call; the vertex buffers are kept between frames
+// so drawing allocates nothing once warm.
 #include <SDL.h>
 
 #include <vector>
 
 #include "engine/backend/backend.hpp"
+#include "engine/sdl/draw_batch.hpp"
 #include "engine/sdl/view_transform.hpp"
 
 namespace engine {
@@ -15,7 +17,7 @@ SDL_Color toSdlColor(Color color);
 
 class ShapePainter {
  public:
-  explicit ShapePainter(SDL_Renderer* renderer);
+  explicit ShapePainter(DrawBatch& batch);
 
   // `rotationDegrees` turns counter-clockwise on the screen, about the rectangle's centre.
   void fillRect(const PixelRect& rect, Color color, float rotationDegrees = 0);
@@ -30,7 +32,7 @@ class ShapePainter {
   void addRect(float left, float top, float right, float bottom);
   void flush();
 
-  SDL_Renderer* renderer_;
+  DrawBatch& batch_;
   SDL_Color color_{};
   std::vector<SDL_Vertex> vertices_;
   std::vector<SDL_FPoint> outline_;

@@ -49,9 +49,15 @@ TextCache::~TextCache() {
 
 void TextCache::releaseTextures() {
   for (auto& [key, entry] : entries_) {
-    if (entry.rendered.texture != nullptr) SDL_DestroyTexture(entry.rendered.texture);
+    destroy(entry.rendered.texture);
   }
   entries_.clear();
+}
+
+void TextCache::destroy(SDL_Texture* texture) {
+  if (texture == nullptr) return;
+  if (beforeRelease_) beforeRelease_(texture);
+  SDL_DestroyTexture(texture);
 }
 
 TTF_Font* TextCache::font(int pixelSize) {
@@ -75,7 +81,7 @@ RenderedText TextCache::render(std::string_view text, int pixelSize, Color color
       return entry.rendered;
     }
     // Two strings with one hash: the newer one takes the place.
-    if (entry.rendered.texture != nullptr) SDL_DestroyTexture(entry.rendered.texture);
+    destroy(entry.rendered.texture);
     entries_.erase(found);
   }
   if (entries_.size() >= capacity_) evictLeastRecent();
@@ -90,7 +96,7 @@ void TextCache::evictLeastRecent() {
     return a.second.lastUsed < b.second.lastUsed;
   });
   if (oldest == entries_.end()) return;
-  if (oldest->second.rendered.texture != nullptr) SDL_DestroyTexture(oldest->second.rendered.texture);
+  destroy(oldest->second.rendered.texture);
   entries_.erase(oldest);
 }
 

@@ -7,6 +7,7 @@
 #include <SDL_ttf.h>
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <string>
 #include <string_view>
@@ -38,6 +39,9 @@ class TextCache {
   // Marks the start of a frame: strings drawn in this frame count as the most recent.
   void beginFrame() { ++frame_; }
   void releaseTextures();
+  // Called with a texture just before the cache destroys it (a draw batch holding draws with it
+  // sends them first).
+  void setBeforeRelease(std::function<void(SDL_Texture*)> hook) { beforeRelease_ = std::move(hook); }
   size_t size() const { return entries_.size(); }
   size_t capacity() const { return capacity_; }
   int renders() const { return renders_; }
@@ -53,6 +57,7 @@ class TextCache {
   };
 
   TTF_Font* font(int pixelSize);
+  void destroy(SDL_Texture* texture);
   void evictLeastRecent();
   RenderedText rasterise(std::string_view text, int pixelSize, uint32_t rgba, TextAlign align);
 
@@ -61,6 +66,7 @@ class TextCache {
   size_t capacity_;
   uint64_t frame_ = 0;
   int renders_ = 0;
+  std::function<void(SDL_Texture*)> beforeRelease_;
   std::map<int, TTF_Font*> fonts_;
   // Keyed by a hash of all four parts; the entry keeps the parts to tell collisions apart.
   std::unordered_map<uint64_t, Entry> entries_;
