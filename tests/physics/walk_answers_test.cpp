@@ -120,7 +120,8 @@ TEST(WalkAnswersTest, StridesAcrossTouchingLinesAgreeWithAFreshWorld) {
 // Many walkers over a crowd of resting bodies, for a long time, with everything that can make a
 // kept answer wrong: walkers turning, resting and going on, gaining shapes, going dark or away;
 // bodies near them nudged by a hair, jumping next to them, gaining shapes, going dark, coming
-// back, being destroyed or made under them; resting sensors among them.
+// back, being destroyed or made under them; resting sensors among them. Rays and points are
+// asked between the placements and the step, where the world has not yet moved anything.
 TEST(WalkAnswersTest, WalkersAndRestingSensorsAgreeWithAFreshWorldWhileEverythingChanges) {
   std::mt19937 random(20261225);
   auto uniform = [&](float low, float high) { return std::uniform_real_distribution<float>(low, high)(random); };
@@ -184,6 +185,11 @@ TEST(WalkAnswersTest, WalkersAndRestingSensorsAgreeWithAFreshWorldWhileEverythin
       if (chance(0.01)) resting[i] = static_cast<int>(random() % 5) + 1;
       if (chance(0.02)) headings[i] = uniform(0, 6.283f);
       if (chance(0.01)) walker.angle = uniform(-180, 180);  // a turn: no answer may be kept
+      const float pace = chance(0.3) ? uniform(1e-5f, 1e-3f) : uniform(0.005f, 0.03f);
+      walker.at = {walker.at.x + std::cos(headings[i]) * pace, walker.at.y + std::sin(headings[i]) * pace};
+      if (std::fabs(walker.at.x) > 4 || std::fabs(walker.at.y) > 4) headings[i] += 3.1416f;
+      world.setTransform(body, walker.at, walker.angle);
+      // Changes made right after a placement, before any step: they act where it was placed.
       if (chance(0.003) && walker.shapes.size() < 3) {
         walker.shapes.push_back(asSensor(circle(0.2f, {uniform(-0.5f, 0.5f), uniform(-0.5f, 0.5f)})));
         world.addShape(body, walker.shapes.back());
@@ -194,10 +200,6 @@ TEST(WalkAnswersTest, WalkersAndRestingSensorsAgreeWithAFreshWorldWhileEverythin
         world.setEnabled(body, walker.enabled);
         ++changes;
       }
-      const float pace = chance(0.3) ? uniform(1e-5f, 1e-3f) : uniform(0.005f, 0.03f);
-      walker.at = {walker.at.x + std::cos(headings[i]) * pace, walker.at.y + std::sin(headings[i]) * pace};
-      if (std::fabs(walker.at.x) > 4 || std::fabs(walker.at.y) > 4) headings[i] += 3.1416f;
-      world.setTransform(body, walker.at, walker.angle);
     }
     for (std::size_t i = kWalkers; i < pieces.size(); ++i) {
       Piece& piece = pieces[i];
@@ -234,10 +236,64 @@ TEST(WalkAnswersTest, WalkersAndRestingSensorsAgreeWithAFreshWorldWhileEverythin
       world.addShape(body, born.shapes[0]);
       ++changes;
     }
+    // Rays and points, between placements and the step, see everything where it was placed.
+    if (step % 3 == 0) {
+      PhysicsWorld fresh;
+      build(fresh, pieces);
+      for (int probe = 0; probe < 4; ++probe) {
+        const Vec2 at = nearWalker(0.6f);
+        if (probe % 2 == 0) {  // the first question of the step is a ray
+          const Vec2 towards{uniform(-1, 1), uniform(-1, 1)};
+          const auto ray = world.raycast(at, towards, 1.5f), freshRay = fresh.raycast(at, towards, 1.5f);
+          ASSERT_EQ(ray.has_value(), freshRay.has_value()) << "step " << step;
+          if (ray) {
+            EXPECT_EQ(ray->body, freshRay->body);
+            EXPECT_EQ(ray->fraction, freshRay->fraction);
+          }
+        } else {
+          std::vector<engine::physics::RayHit> hits, freshHits;
+          world.overlapPointAll(at, hits);
+          fresh.overlapPointAll(at, freshHits);
+          ASSERT_EQ(hits.size(), freshHits.size()) << "step " << step;
+          for (std::size_t h = 0; h < hits.size(); ++h) EXPECT_EQ(hits[h].body, freshHits[h].body);
+        }
+      }
+    }
     world.step(kStep);
     ASSERT_EQ(overlapsOf(world, false), freshOverlaps(pieces)) << "step " << step;
   }
   EXPECT_GT(changes, 200);
+}
+
+// A walker's kept answers and the box its list covers were found with the shapes it had: a shape
+// it gains while walking reaches whatever it reaches on that very step, however far away.
+TEST(WalkAnswersTest, AShapeAWalkerGainsReachesAtOnce) {
+  for (const bool placedFirst : {true, false}) {
+    SCOPED_TRACE(placedFirst ? "placed, then grown" : "grown, then placed");
+    PhysicsWorld world;
+    const BodyId walker = world.createBody(nullptr, {0, 0}, 0, false);
+    world.addShape(walker, asSensor(circle(0.3f)));
+    const BodyId post = world.createBody(nullptr, {3.05f, 0}, 0, false);
+    world.addShape(post, box({0.4f, 0.4f}));
+    float x = 0;
+    for (int step = 0; step < 10; ++step) {
+      x += 0.01f;
+      world.setTransform(walker, {x, 0}, 0);
+      world.step(kStep);
+      ASSERT_TRUE(world.events().empty()) << "step " << step;
+    }
+    x += 0.01f;
+    if (placedFirst) world.setTransform(walker, {x, 0}, 0);
+    world.addShape(walker, asSensor(circle(0.3f, {2.8f, 0})));  // an arm out to the post
+    if (!placedFirst) world.setTransform(walker, {x, 0}, 0);
+    world.step(kStep);
+    EXPECT_EQ(overlapsOf(world, true), (Pairs{{walker, post}}));
+    x += 0.01f;
+    world.setTransform(walker, {x, 0}, 0);
+    world.step(kStep);
+    EXPECT_EQ(overlapsOf(world, false), (Pairs{{walker, post}}));
+    EXPECT_TRUE(world.changes().empty());
+  }
 }
 
 // A resting sensor among many resting ones keeps its pairs untouched by a look only while nothing

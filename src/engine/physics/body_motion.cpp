@@ -21,10 +21,8 @@ void BodyMotion::markChanged(BodyId body) {
   record.still = false;
 }
 
-void BodyMotion::settle(BodyId id, const b2Body& body) {
+void BodyMotion::settle(BodyId id, const b2Transform& now, bool enabled) {
   Record& record = recordOf(id);
-  const b2Transform& now = body.GetTransform();
-  const bool enabled = body.IsEnabled();
   record.still = !record.changed && enabled == record.enabled && sameTransform(now, record.transform);
   record.transform = now;
   record.enabled = enabled;

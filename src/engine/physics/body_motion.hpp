@@ -15,8 +15,8 @@ class BodyMotion {
   // A new body, or one that gained a shape: it counts as moved on the next pass.
   void markChanged(BodyId body);
   // Compares one body with the previous pass and remembers how it stands now. Called for every
-  // live body before the pass; `body` may be disabled.
-  void settle(BodyId id, const b2Body& body);
+  // live body before the pass; the body may be disabled.
+  void settle(BodyId id, const b2Transform& now, bool enabled);
   // True when the body stood still and stayed enabled since the previous pass.
   bool still(BodyId body) const {
     return body < records_.size() && records_[body].still;

@@ -59,8 +59,11 @@ class Neighbourhood {
   // Whether a listed body changed, or a body joined, since settle() was last called.
   bool disturbed() const { return disturbed_; }
   void settle() { disturbed_ = false; }
-  // Marks the list as kept up to this pass (every moved body was offered to take()).
-  void keep(std::uint64_t pass) { keptAt_ = pass; }
+  // Marks the list as kept up to this pass (every moved body was offered to take()), if it was
+  // kept up to the pass before: one forgotten or left behind for a pass stays so.
+  void keep(std::uint64_t pass) {
+    if (keptAt_ != 0 && keptAt_ + 1 == pass) keptAt_ = pass;
+  }
   bool keptAt(std::uint64_t pass) const { return keptAt_ == pass; }
   const std::vector<BodyId>& bodies() const { return bodies_; }
   // Alongside bodies(); forgotten with the list when it is gathered again.

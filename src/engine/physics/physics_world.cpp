@@ -11,6 +11,7 @@
 #include "engine/physics/contact_blocker.hpp"
 #include "engine/physics/fixture_tag.hpp"
 #include "engine/physics/neighbourhood.hpp"
+#include "engine/physics/placements.hpp"
 #include "engine/physics/point_query.hpp"
 #include "engine/physics/ray_query.hpp"
 #include "engine/physics/sensor_query.hpp"
@@ -57,6 +58,7 @@ struct PhysicsWorld::Impl {
   std::vector<BodyRecord> bodies;
   TriggerTracker triggers;
   BodyMotion motion;
+  Placements placements;
   std::vector<b2Body*> movedBodies;  // enabled bodies that moved since the last pass
   std::vector<b2AABB> movedBounds;   // the bounds of all their shapes, alongside
   // Where the bodies that are not still this pass had their shapes at the last pass, joined
@@ -70,6 +72,8 @@ struct PhysicsWorld::Impl {
   std::vector<BodyId> settledLastPass;  // the bodies the last pass looked at
   std::vector<char> touchedFlags;       // index = body id
   std::vector<std::uint64_t> movedAt;   // index = body id: the last pass it was not still at
+  std::vector<b2AABB> restingBoxes;     // index = body id, for sensors: see restingBox()
+  std::vector<std::uint64_t> restingBoxAt;
   std::vector<BodyId> sensorBodyIds;    // bodies with a sensor shape, in creation order
   std::size_t sensorShapes = 0;
   std::vector<b2Fixture*> pointScratch;  // reused by overlapPointAll
@@ -116,7 +120,7 @@ struct PhysicsWorld::Impl {
     for (BodyId id : settledLastPass) {
       if (touchedFlags[id]) continue;
       if (b2Body* body = bodies[id - 1].body) {
-        motion.settle(id, *body);
+        motion.settle(id, placements.transformOf(*body), body->IsEnabled());
         if (!motion.still(id)) unsettled(id, *body);
       }
     }
@@ -130,7 +134,7 @@ struct PhysicsWorld::Impl {
         hasLastBounds[id] = 0;
         continue;
       }
-      motion.settle(id, *body);
+      motion.settle(id, placements.transformOf(*body), body->IsEnabled());
       if (!motion.still(id)) unsettled(id, *body);
     }
     settledLastPass.swap(touched);
@@ -140,8 +144,8 @@ struct PhysicsWorld::Impl {
       b2AABB bounds;
       bool first = true;
       for (b2Fixture* fixture = body->GetFixtureList(); fixture; fixture = fixture->GetNext()) {
-        if (first) bounds = fixture->GetAABB(0);
-        else bounds.Combine(fixture->GetAABB(0));
+        if (first) bounds = placements.boundsOf(*fixture);
+        else bounds.Combine(placements.boundsOf(*fixture));
         first = false;
       }
       if (first) bounds.lowerBound = bounds.upperBound = b2Vec2(b2_maxFloat, b2_maxFloat);  // no shape
@@ -172,6 +176,13 @@ struct PhysicsWorld::Impl {
     if (hasLastBounds[id]) leftBounds.push_back(lastBounds[id]);
   }
 
+  // Box2D hears of every placement held back, before its tree or its bodies are read.
+  void catchUpAll() {
+    if (!placements.anyHeld()) return;
+    placements.catchUpAll([this](BodyId id) { return bodies[id - 1].body; });
+  }
+  void catchUp(BodyId id) { placements.catchUp(id, bodies[id - 1].body); }
+
   // The body may stand differently at the next pass than at the last one.
   void touch(BodyId id) {
     if (touchedFlags.size() <= id) touchedFlags.resize(bodies.size() + 1, 0);
@@ -195,9 +206,13 @@ struct PhysicsWorld::Impl {
   void collectSensorOverlaps() {
     keepNeighbourhoods();
     walkingNow.clear();
-    SensorQuery query(triggers, motion);
+    SensorQuery query(triggers, motion, placements);
     bool anyGone = false;
+    const bool anyChange = !changedBounds.empty() || !leftBounds.empty();
     for (BodyId id : sensorBodyIds) {
+      // A sensor that rests, with nothing that changed near the bounds of all its shapes, is
+      // passed over at once (the shapes one by one are looked at below).
+      if (movedAt[id] != pass && (!anyChange || !touchesChange(restingBox(id)))) continue;
       const BodyRecord& record = bodies[id - 1];
       b2Body* body = record.body;
       if (body == nullptr || !body->IsEnabled()) {
@@ -225,6 +240,29 @@ struct PhysicsWorld::Impl {
     walking.swap(walkingNow);
   }
 
+  bool touchesChange(const b2AABB& box) const {
+    for (const b2AABB& bounds : changedBounds)
+      if (b2TestOverlap(box, bounds)) return true;
+    for (const b2AABB& bounds : leftBounds)
+      if (b2TestOverlap(box, bounds)) return true;
+    return false;
+  }
+
+  // The bounds of all the seeking shapes of a sensor at rest, kept from the first pass it was
+  // found resting until it changes again; nothing at all for one that is dark.
+  const b2AABB& restingBox(BodyId id) {
+    b2AABB& box = restingBoxes[id];
+    if (restingBoxAt[id] > movedAt[id]) return box;
+    restingBoxAt[id] = pass;
+    box.lowerBound = b2Vec2(b2_maxFloat, b2_maxFloat);
+    box.upperBound = b2Vec2(-b2_maxFloat, -b2_maxFloat);
+    b2Body* body = bodies[id - 1].body;
+    if (body == nullptr || !body->IsEnabled()) return box;
+    for (b2Fixture* fixture = body->GetFixtureList(); fixture; fixture = fixture->GetNext())
+      if (seeksOverlaps(*fixture)) box.Combine(placements.boundsOf(*fixture));
+    return box;
+  }
+
   // Whether a body that is not still this pass reaches the bounds of one of the sensor's
   // shapes, where it is now or where it was at the last pass. A pair of two bodies met in the
   // bounds of both, so a resting sensor that no such body reaches has the very pairs it had:
@@ -233,7 +271,7 @@ struct PhysicsWorld::Impl {
     if (changedBounds.empty() && leftBounds.empty()) return false;
     for (b2Fixture* fixture = sensor.GetFixtureList(); fixture; fixture = fixture->GetNext()) {
       if (!seeksOverlaps(*fixture)) continue;
-      const b2AABB& box = fixture->GetAABB(0);
+      const b2AABB box = placements.boundsOf(*fixture);
       for (const b2AABB& bounds : changedBounds)
         if (b2TestOverlap(box, bounds)) return true;
       for (const b2AABB& bounds : leftBounds)
@@ -262,7 +300,7 @@ struct PhysicsWorld::Impl {
   bool collectForMovedSensor(b2Body& body, BodyId id) {
     Neighbourhood& near = neighbourhoods[id];
     Neighbourhood::Walk& walk = near.walk();
-    const b2Transform& now = body.GetTransform();
+    const b2Transform now = placements.transformOf(body);
     bool fresh = !near.keptAt(pass) || walk.turn.s != now.q.s || walk.turn.c != now.q.c;
     if (!fresh) {
       walk.walked += (now.p - walk.at).Length();
@@ -275,8 +313,12 @@ struct PhysicsWorld::Impl {
     }
     if (fresh) {
       const b2AABB bounds = seekingBounds(body);
-      if (near.covers(bounds, pass)) near.forgetAnswers();  // kept up, but turned
-      else near.gather(world, bounds, id, pass);
+      if (near.covers(bounds, pass)) {
+        near.forgetAnswers();  // kept up, but turned
+      } else {
+        catchUpAll();  // the broad phase is read
+        near.gather(world, bounds, id, pass);
+      }
       walk = Neighbourhood::Walk{now.p, now.q, 0.0f, insideBy(bounds, near.reach())};
     }
     // Nothing listed changed or joined, and no answer is due: all of them hold.
@@ -300,7 +342,7 @@ struct PhysicsWorld::Impl {
       if (nearBody == nullptr || !nearBody->IsEnabled()) {
         answer = Neighbourhood::Answer{b2_maxFloat, pass, false};  // until it changes again
       } else {
-        const float reach = exactAnswer(body, *nearBody, answer.overlapping);
+        const float reach = exactAnswer(body, now, *nearBody, answer.overlapping);
         answer.expires = reach > 0 ? walk.walked + reach : -1;
         answer.pass = pass;
       }
@@ -315,13 +357,14 @@ struct PhysicsWorld::Impl {
     return false;
   }
 
-  static b2AABB seekingBounds(b2Body& body) {
+  b2AABB seekingBounds(b2Body& body) const {
+    const b2Transform now = placements.transformOf(body);
     b2AABB bounds;
     bool first = true;
     for (b2Fixture* fixture = body.GetFixtureList(); fixture; fixture = fixture->GetNext()) {
       if (!seeksOverlaps(*fixture)) continue;
       b2AABB box;
-      fixture->GetShape()->ComputeAABB(&box, body.GetTransform(), 0);
+      fixture->GetShape()->ComputeAABB(&box, now, 0);
       if (first) bounds = box;
       else bounds.Combine(box);
       first = false;
@@ -340,8 +383,8 @@ struct PhysicsWorld::Impl {
   // filter and the exact test of SensorQuery. Returns the smallest clearance of all the answers
   // (the distance by which the bounds miss, or the exact test's own), less what rounding may
   // take off it: the walk after which the answer may change.
-  static float exactAnswer(b2Body& sensor, b2Body& other, bool& overlapping) {
-    const b2Transform& now = sensor.GetTransform();
+  float exactAnswer(b2Body& sensor, const b2Transform& now, b2Body& other, bool& overlapping) const {
+    const b2Transform otherAt = placements.transformOf(other);
     overlapping = false;
     float clearance = b2_maxFloat;
     for (b2Fixture* fixture = sensor.GetFixtureList(); fixture; fixture = fixture->GetNext()) {
@@ -350,14 +393,14 @@ struct PhysicsWorld::Impl {
       fixture->GetShape()->ComputeAABB(&box, now, 0);
       for (b2Fixture* near = other.GetFixtureList(); near; near = near->GetNext()) {
         if (fixtureTagOf(*near).queryOnly) continue;  // a tap area overlaps nothing
-        const b2AABB& nearBox = near->GetAABB(0);
+        const b2AABB nearBox = placements.boundsOf(*near);
         if (!b2TestOverlap(box, nearBox)) {
           const b2Vec2 below = nearBox.lowerBound - box.upperBound, above = box.lowerBound - nearBox.upperBound;
           clearance = std::min(clearance, std::max(std::max(below.x, below.y), std::max(above.x, above.y)));
           continue;
         }
         float shapeClearance = 0;
-        if (fixturesOverlap(*fixture, *near, shapeClearance)) overlapping = true;
+        if (fixturesOverlap(*fixture, now, *near, otherAt, shapeClearance)) overlapping = true;
         clearance = std::min(clearance, shapeClearance);
       }
     }
@@ -401,7 +444,10 @@ BodyId PhysicsWorld::createBody(void* user, Vec2 position, float angleDegrees, b
   reserveAtLeast(impl_->touched, impl_->bodies.size());
   reserveAtLeast(impl_->settledLastPass, impl_->bodies.size());
   impl_->touchedFlags.resize(impl_->bodies.size() + 1, 0);
+  impl_->placements.grow(impl_->bodies.size());
   impl_->movedAt.resize(impl_->bodies.size() + 1, 0);
+  impl_->restingBoxes.resize(impl_->bodies.size() + 1);
+  impl_->restingBoxAt.resize(impl_->bodies.size() + 1, 0);
   impl_->neighbourhoods.resize(impl_->bodies.size() + 1);
   impl_->touch(id);
   return id;
@@ -410,6 +456,7 @@ BodyId PhysicsWorld::createBody(void* user, Vec2 position, float angleDegrees, b
 void PhysicsWorld::destroyBody(BodyId body) {
   BodyRecord* record = impl_->live(body);
   if (record == nullptr) return;
+  impl_->catchUp(body);
   impl_->world.DestroyBody(record->body);
   record->body = nullptr;
   // A sensor stays listed until the next pass, which ends its pairs and drops it.
@@ -423,6 +470,7 @@ void PhysicsWorld::destroyBody(BodyId body) {
 bool PhysicsWorld::addShape(BodyId body, const ShapeDef& shape) {
   BodyRecord* record = impl_->live(body);
   if (record == nullptr) return false;
+  impl_->catchUp(body);  // the new shape's bounds are worked out where Box2D has the body
   if (!ShapeFactory::attach(*record->body, shape,
                             FixtureTag{record->shapeCount, shape.layer, shape.queryOnly})) {
     return false;
@@ -444,8 +492,9 @@ void PhysicsWorld::setTransform(BodyId body, Vec2 position, float angleDegrees) 
   b2Body& placed = *record->body;
   // Objects are placed every frame whether they moved or not; skipping the unchanged ones keeps
   // the broad phase quiet.
-  if (placed.GetPosition() == target && placed.GetAngle() == angle) return;
-  placed.SetTransform(target, angle);
+  Placements& placements = impl_->placements;
+  if (placements.position(body, placed) == target && placements.angle(body, placed) == angle) return;
+  placements.place(body, target, angle);
   impl_->placementsChanged = true;
   impl_->touch(body);
   placed.SetLinearVelocity(b2Vec2(0.0f, 0.0f));
@@ -455,6 +504,7 @@ void PhysicsWorld::setTransform(BodyId body, Vec2 position, float angleDegrees) 
 void PhysicsWorld::setDynamic(BodyId body, bool dynamic) {
   BodyRecord* record = impl_->live(body);
   if (record == nullptr) return;
+  impl_->catchUp(body);
   record->body->SetType(dynamic ? b2_dynamicBody : b2_staticBody);
   impl_->setDynamicFlag(*record, dynamic);
   impl_->placementsChanged = true;
@@ -465,6 +515,7 @@ void PhysicsWorld::setEnabled(BodyId body, bool enabled) {
   BodyRecord* record = impl_->live(body);
   if (record == nullptr) return;
   if (record->body->IsEnabled() == enabled) return;
+  impl_->catchUp(body);
   record->body->SetEnabled(enabled);
   impl_->placementsChanged = true;
   impl_->touch(body);
@@ -473,6 +524,7 @@ void PhysicsWorld::setEnabled(BodyId body, bool enabled) {
 void PhysicsWorld::step(float dt) {
   if (std::isfinite(dt) && dt > 0) {
     if (impl_->dynamicBodies > 0) {
+      impl_->catchUpAll();
       impl_->world.Step(dt, kVelocityIterations, kPositionIterations);
     } else if (impl_->placementsChanged) {
       // Without a dynamic body there is no contact to solve or update: only the broad phase's
@@ -513,6 +565,7 @@ std::optional<RayHit> PhysicsWorld::raycast(Vec2 origin, Vec2 direction, float l
   const b2Vec2 from(origin.x, origin.y);
   const b2Vec2 to(origin.x + direction.x / span * length, origin.y + direction.y / span * length);
   if ((to - from).LengthSquared() <= 0.0f) return std::nullopt;  // too short to be a segment
+  impl_->catchUpAll();
   RayQuery query(layers);
   b2Fixture* hit = query.run(impl_->world, from, to);
   if (hit == nullptr) return std::nullopt;
@@ -521,6 +574,7 @@ std::optional<RayHit> PhysicsWorld::raycast(Vec2 origin, Vec2 direction, float l
 
 std::optional<RayHit> PhysicsWorld::overlapPoint(Vec2 point, LayerMask layers) const {
   if (!std::isfinite(point.x) || !std::isfinite(point.y)) return std::nullopt;
+  impl_->catchUpAll();
   PointQuery query(point, layers);
   b2Fixture* hit = query.run(impl_->world);
   if (hit == nullptr) return std::nullopt;
@@ -531,6 +585,7 @@ void PhysicsWorld::overlapPointAll(Vec2 point, std::vector<RayHit>& out, LayerMa
   out.clear();
   if (!std::isfinite(point.x) || !std::isfinite(point.y)) return;
   impl_->pointScratch.clear();
+  impl_->catchUpAll();
   PointQuery query(point, layers);
   query.collect(impl_->world, impl_->pointScratch);
   for (b2Fixture* fixture : impl_->pointScratch)

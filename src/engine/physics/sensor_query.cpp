@@ -5,21 +5,8 @@
 
 namespace engine::physics {
 
-SensorQuery::SensorQuery(TriggerTracker& tracker, const BodyMotion& motion)
-    : tracker_(tracker), motion_(motion) {}
-
-b2AABB SensorQuery::aim(b2Fixture& sensor, BodyId sensorBody) {
-  sensor_ = &sensor;
-  sensorBody_ = sensorBody;
-  sensorStill_ = motion_.still(sensorBody);
-  b2AABB box;
-  sensor.GetShape()->ComputeAABB(&box, sensor.GetBody()->GetTransform(), 0);
-  return box;
-}
-
-void SensorQuery::run(const b2World& world, b2Fixture& sensor, BodyId sensorBody) {
-  world.QueryAABB(this, aim(sensor, sensorBody));
-}
+SensorQuery::SensorQuery(TriggerTracker& tracker, const BodyMotion& motion, const Placements& placements)
+    : tracker_(tracker), motion_(motion), placements_(placements) {}
 
 void SensorQuery::runAgainstBounded(b2Fixture& sensor, BodyId sensorBody, const std::vector<b2Body*>& bodies,
                                     const std::vector<b2AABB>& bounds) {
@@ -28,21 +15,20 @@ void SensorQuery::runAgainstBounded(b2Fixture& sensor, BodyId sensorBody, const 
   sensorStill_ = motion_.still(sensorBody);
   // Placed bodies keep their broad-phase bounds exactly around their shapes, and stepped ones
   // around the sweep of their last move: never smaller, so the coarse filter misses nothing.
-  const b2AABB& box = sensor.GetAABB(0);
+  const b2AABB box = placements_.boundsOf(sensor);
   for (std::size_t i = 0; i < bodies.size(); ++i) {
     if (!b2TestOverlap(box, bounds[i])) continue;
     for (b2Fixture* fixture = bodies[i]->GetFixtureList(); fixture; fixture = fixture->GetNext()) {
-      if (b2TestOverlap(box, fixture->GetAABB(0))) ReportFixture(fixture);
+      if (b2TestOverlap(box, placements_.boundsOf(*fixture))) report(*fixture);
     }
   }
 }
 
-bool SensorQuery::ReportFixture(b2Fixture* fixture) {
-  if (fixture->GetBody() == sensor_->GetBody()) return true;  // a body never triggers itself
-  if (fixtureTagOf(*fixture).queryOnly) return true;          // a tap area overlaps nothing
-  const BodyId otherBody = bodyIdOf(*fixture);
-  if (overlaps(*fixture, otherBody)) tracker_.addOverlap(sensorBody_, otherBody);
-  return true;
+void SensorQuery::report(b2Fixture& fixture) {
+  if (fixture.GetBody() == sensor_->GetBody()) return;  // a body never triggers itself
+  if (fixtureTagOf(fixture).queryOnly) return;          // a tap area overlaps nothing
+  const BodyId otherBody = bodyIdOf(fixture);
+  if (overlaps(fixture, otherBody)) tracker_.addOverlap(sensorBody_, otherBody);
 }
 
 bool SensorQuery::overlaps(b2Fixture& fixture, BodyId otherBody) const {
@@ -51,7 +37,9 @@ bool SensorQuery::overlaps(b2Fixture& fixture, BodyId otherBody) const {
   if (sensorStill_ && motion_.still(otherBody)) {
     return tracker_.overlappedBefore(sensorBody_, otherBody);
   }
-  return fixturesOverlap(*sensor_, fixture);
+  float clearance = 0;
+  return fixturesOverlap(*sensor_, placements_.transformOf(*sensor_->GetBody()), fixture,
+                         placements_.transformOf(*fixture.GetBody()), clearance);
 }
 
 }  // namespace engine::physics

@@ -33,14 +33,15 @@ Verdict compare(float distance, float reach, float& clearance) {
   return Verdict::Undecided;
 }
 
-b2Vec2 circleCentre(const b2Fixture& fixture) {
+b2Vec2 circleCentre(const b2Fixture& fixture, const b2Transform& at) {
   const auto& circle = static_cast<const b2CircleShape&>(*fixture.GetShape());
-  return b2Mul(fixture.GetBody()->GetTransform(), circle.m_p);
+  return b2Mul(at, circle.m_p);
 }
 
-Verdict circleAndCircle(const b2Fixture& a, const b2Fixture& b, float& clearance) {
+Verdict circleAndCircle(const b2Fixture& a, const b2Transform& atA, const b2Fixture& b, const b2Transform& atB,
+                        float& clearance) {
   const float reach = a.GetShape()->m_radius + b.GetShape()->m_radius;
-  return compare(b2Distance(circleCentre(a), circleCentre(b)), reach, clearance);
+  return compare(b2Distance(circleCentre(a, atA), circleCentre(b, atB)), reach, clearance);
 }
 
 float squaredDistanceToSegment(b2Vec2 point, b2Vec2 from, b2Vec2 to) {
@@ -58,12 +59,13 @@ float squaredDistanceToSegment(b2Vec2 point, b2Vec2 from, b2Vec2 to) {
   return b2Dot(away, away);
 }
 
-Verdict circleAndPolygon(const b2Fixture& circleFixture, const b2Fixture& polygonFixture, float& clearance) {
+Verdict circleAndPolygon(const b2Fixture& circleFixture, const b2Transform& circleAt, const b2Fixture& polygonFixture,
+                         const b2Transform& polygonAt, float& clearance) {
   const float radius = circleFixture.GetShape()->m_radius;
   if (radius <= 2 * kUndecidedBand) return Verdict::Undecided;
   const auto& polygon = static_cast<const b2PolygonShape&>(*polygonFixture.GetShape());
   // The centre in the outline's own frame, where its vertices and normals are stored.
-  const b2Vec2 centre = b2MulT(polygonFixture.GetBody()->GetTransform(), circleCentre(circleFixture));
+  const b2Vec2 centre = b2MulT(polygonAt, circleCentre(circleFixture, circleAt));
   std::array<float, b2_maxPolygonVertices> separations{};
   float separation = -b2_maxFloat;
   for (int32 i = 0; i < polygon.m_count; ++i) {
@@ -103,12 +105,13 @@ Verdict circleAndPolygon(const b2Fixture& circleFixture, const b2Fixture& polygo
   return Verdict::Undecided;
 }
 
-Verdict closedForm(const b2Fixture& a, const b2Fixture& b, float& clearance) {
+Verdict closedForm(const b2Fixture& a, const b2Transform& atA, const b2Fixture& b, const b2Transform& atB,
+                   float& clearance) {
   const b2Shape::Type ta = a.GetShape()->GetType();
   const b2Shape::Type tb = b.GetShape()->GetType();
-  if (ta == b2Shape::e_circle && tb == b2Shape::e_circle) return circleAndCircle(a, b, clearance);
-  if (ta == b2Shape::e_circle && tb == b2Shape::e_polygon) return circleAndPolygon(a, b, clearance);
-  if (ta == b2Shape::e_polygon && tb == b2Shape::e_circle) return circleAndPolygon(b, a, clearance);
+  if (ta == b2Shape::e_circle && tb == b2Shape::e_circle) return circleAndCircle(a, atA, b, atB, clearance);
+  if (ta == b2Shape::e_circle && tb == b2Shape::e_polygon) return circleAndPolygon(a, atA, b, atB, clearance);
+  if (ta == b2Shape::e_polygon && tb == b2Shape::e_circle) return circleAndPolygon(b, atB, a, atA, clearance);
   return Verdict::Undecided;
 }
 
@@ -119,28 +122,23 @@ void setProxy(b2DistanceProxy& proxy, const b2Shape& shape) {
 
 }  // namespace
 
-bool fixturesOverlap(b2Fixture& a, b2Fixture& b) {
-  float clearance = 0;
-  return fixturesOverlap(a, b, clearance);
-}
-
-bool fixturesOverlap(b2Fixture& a, b2Fixture& b, float& clearance) {
+bool fixturesOverlap(b2Fixture& a, const b2Transform& atA, b2Fixture& b, const b2Transform& atB, float& clearance) {
   clearance = 0;
-  switch (closedForm(a, b, clearance)) {
+  switch (closedForm(a, atA, b, atB, clearance)) {
     case Verdict::Apart: return false;
     case Verdict::Overlap: return true;
     case Verdict::Undecided: break;
   }
   clearance = 0;
-  return generalOverlap(a, b);
+  return generalOverlap(a, atA, b, atB);
 }
 
-bool generalOverlap(b2Fixture& a, b2Fixture& b) {
+bool generalOverlap(b2Fixture& a, const b2Transform& atA, b2Fixture& b, const b2Transform& atB) {
   b2DistanceInput input;
   setProxy(input.proxyA, *a.GetShape());
   setProxy(input.proxyB, *b.GetShape());
-  input.transformA = a.GetBody()->GetTransform();
-  input.transformB = b.GetBody()->GetTransform();
+  input.transformA = atA;
+  input.transformB = atB;
   input.useRadii = true;
   b2SimplexCache cache;
   cache.count = 0;

@@ -6,15 +6,14 @@
 
 namespace engine::physics {
 
+// Each fixture is taken at the transform given with it (where its body stands now).
 // Circle pairs and circle-outline pairs are answered in closed form when they are clearly
 // apart or clearly overlapping, and by generalOverlap otherwise: the same answers, cheaper.
-bool fixturesOverlap(b2Fixture& a, b2Fixture& b);
-// The same answer, with how far the pair stands clear of the touching line as the answer was
-// taken (`clearance`, 0 when the general routine decided). While the two shapes keep their
-// turn and their relative move stays shorter than the clearance, less a few rounding errors,
-// the answer cannot change.
-bool fixturesOverlap(b2Fixture& a, b2Fixture& b, float& clearance);
+// `clearance` is how far the pair stands clear of the touching line as the answer was taken (0
+// when the general routine decided). While the two shapes keep their turn and their relative
+// move stays shorter than the clearance, less a few rounding errors, the answer cannot change.
+bool fixturesOverlap(b2Fixture& a, const b2Transform& atA, b2Fixture& b, const b2Transform& atB, float& clearance);
 // Box2D's distance between the true outlines, for any pair of shapes.
-bool generalOverlap(b2Fixture& a, b2Fixture& b);
+bool generalOverlap(b2Fixture& a, const b2Transform& atA, b2Fixture& b, const b2Transform& atB);
 
 }  // namespace engine::physics

@@ -333,9 +333,13 @@ void PictureCache::rasteriseWanted() {
     }
   }
   std::sort(jobs_.begin(), jobs_.end(), [](const Job& a, const Job& b) { return a.area.w * a.area.h > b.area.w * b.area.h; });
-  workers_.run(jobs_.size(), [this](std::size_t i) {
-    if (jobs_[i].surface == nullptr) jobs_[i].surface = rasteriseJob(jobs_[i]);
-  });
+  // Parts read ahead are ready: only the others go to the workers, so a start that read
+  // everything ahead starts no thread at all.
+  jobsToDo_.clear();
+  for (std::size_t i = 0; i < jobs_.size(); ++i) {
+    if (jobs_[i].surface == nullptr) jobsToDo_.push_back(i);
+  }
+  workers_.run(jobsToDo_.size(), [this](std::size_t i) { jobs_[jobsToDo_[i]].surface = rasteriseJob(jobs_[jobsToDo_[i]]); });
   for (Job& job : jobs_) upload(job);
   jobs_.clear();
 }

@@ -197,6 +197,7 @@ class PictureCache {
   std::unordered_map<std::string, Picture, StringHash, std::equal_to<>> pictures_;
   std::vector<std::pair<Picture*, std::string_view>> wanted_;
   std::vector<Job> jobs_;
+  std::vector<std::size_t> jobsToDo_;  // of jobs_, those not read ahead
   // Reading ahead: the thread, what it read (its own until joined), and until which frame parts
   // it read are held for.
   std::thread prefetcher_;
