@@ -85,16 +85,21 @@ int runBareWindow(int reportFd, int width, int height) {
 
 int runFarmStart(int reportFd, const std::string& dataDir) {
   Marks marks{};
+  // As the app does: the catalogues are read while the window comes up.
+  auto content = game::loadGameContentAhead(app::resolveContentPaths().contentDir);
   engine::SdlBackend backend(gameBackendOptions(dataDir));
   marks[kBackendReady] = monotonicNanos();
   engine::GameOptions options;
   options.dataDir = dataDir;
   engine::Game game(backend, options);
-  game::registerGameScenes(game, app::resolveContentPaths().contentDir);
+  game::registerGameScenes(game, content.get());
   marks[kContentReady] = monotonicNanos();
   game.scenes().loadScene(std::string(game::scenename::farm));
   runUntilFarmFrame(game, marks);
   report(reportFd, marks);
+  // Not measured: the app would keep the list of what this frame drew for the next start, at its
+  // next frame or as it ends; the next start here reads it as the app's next start would.
+  backend.prepareForExit();
   _exit(0);
 }
 
@@ -118,11 +123,12 @@ int prepareSavedFarm(int reportFd, const std::string& dataDir) {
 
 int runFarmQuit(int reportFd, const std::string& dataDir) {
   Marks marks{};
+  auto content = game::loadGameContentAhead(app::resolveContentPaths().contentDir);
   engine::SdlBackend backend(gameBackendOptions(dataDir));
   engine::GameOptions options;
   options.dataDir = dataDir;
   engine::Game game(backend, options);
-  game::registerGameScenes(game, app::resolveContentPaths().contentDir);
+  game::registerGameScenes(game, content.get());
   game.scenes().loadScene(std::string(game::scenename::farm));
   runUntilFarmFrame(game, marks);
   for (int i = 0; i < 10; ++i) game.runFrame(kFrame);

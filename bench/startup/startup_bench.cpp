@@ -1,13 +1,17 @@
 // Cold start: from spawning the process to its first presented frame. The game (SDL backend,
 // fonts, content, the farm scene with a saved farm restored) against a bare program that opens
 // an SDL window and presents one cleared frame — both are this same executable, so loading the
-// program itself costs both the same. Each iteration starts one of each.
+// program itself costs both the same. Each iteration starts one of each, and the SDL-only bare
+// window (below).
 //
 //   startup_bench                      (SDL_VIDEODRIVER=offscreen and SDL_AUDIODRIVER=dummy are
 //                                       set when nothing else is)
 // Counters: farm_ms and bare_ms (averages), added_ms = farm − bare, added_per_bare = the share
 // the game adds on top of the bare window's cost (target below 0.5, and farm_ms below 300),
-// median_pair_ratio = the median over the iterations of farm / bare within each pair, and
+// median_pair_ratio = the median over the iterations of farm / bare within each pair;
+// sdl_window_ms and median_ratio_to_sdl_window, the same against sdl_window, a bare window in a
+// program of its own that links SDL alone (the bare child, being this program, also loads every
+// library the game links, and that part of the game's own start is inside bare_ms); and
 // the game's phase marks since the spawn: at_window_ms (SDL backend with renderer, font and
 // mixer up), at_content_ms (catalogues read, scenes registered), at_farm_built_ms (the farm built
 // and switched to; the frame it arrives in is not shown); farm_ms ends after the restoring frame
@@ -44,6 +48,7 @@ namespace fs = std::filesystem;
 
 constexpr const char* kChildFlag = "--cold-start-child";
 std::string selfPath;
+std::string sdlWindowPath;
 
 struct Timing {
   bool ok = false;
@@ -52,12 +57,16 @@ struct Timing {
   std::array<double, startupbench::kMarkCount> marks{};  // spawn to each mark, milliseconds
 };
 
-// Spawns this program as a child of `kind`; the time from just before the spawn to the moment
-// the child reports.
-Timing spawnChild(const std::string& kind, const std::string& dataDir) {
+constexpr const char* kReportFd = "{fd}";  // in a child's arguments: the descriptor it reports to
+
+// Spawns `args` (the program first; kReportFd stands for the descriptor the child reports to);
+// the time from just before the spawn to the moment the child reports.
+Timing spawnProgram(std::vector<std::string> args) {
   int pipeFds[2];
   if (pipe(pipeFds) != 0) return {};
-  std::vector<std::string> args = {selfPath, kChildFlag, kind, std::to_string(pipeFds[1]), dataDir};
+  for (std::string& arg : args) {
+    if (arg == kReportFd) arg = std::to_string(pipeFds[1]);
+  }
   std::vector<char*> argv;
   for (auto& a : args) argv.push_back(a.data());
   argv.push_back(nullptr);
@@ -89,6 +98,14 @@ Timing spawnChild(const std::string& kind, const std::string& dataDir) {
   return timing;
 }
 
+// This program as a child of `kind`.
+Timing spawnChild(const std::string& kind, const std::string& dataDir) {
+  return spawnProgram({selfPath, kChildFlag, kind, kReportFd, dataDir});
+}
+
+// The bare window of a program that links SDL alone (sdl_window, built beside this one).
+Timing spawnSdlWindow() { return spawnProgram({sdlWindowPath, kReportFd}); }
+
 class SavedFarm {
  public:
   SavedFarm() {
@@ -110,14 +127,21 @@ class SavedFarm {
   bool ready_ = false;
 };
 
+double median(std::vector<double> values) {
+  if (values.empty()) return 0;
+  std::sort(values.begin(), values.end());
+  const std::size_t middle = values.size() / 2;
+  return values.size() % 2 == 1 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
+}
+
 void runColdStarts(benchmark::State& state, bool keptPictures) {
   SavedFarm farm;
   if (!farm.ready()) {
     state.SkipWithError("could not save a farm to start from");
     return;
   }
-  double farmTotal = 0, bareTotal = 0;
-  std::vector<double> ratios;
+  double farmTotal = 0, bareTotal = 0, sdlWindowTotal = 0;
+  std::vector<double> ratios, sdlWindowRatios;
   std::array<double, startupbench::kMarkCount> phaseTotals{};
   for (auto _ : state) {
     if (!keptPictures) {
@@ -126,13 +150,16 @@ void runColdStarts(benchmark::State& state, bool keptPictures) {
     }
     const Timing bare = spawnChild("bare", farm.path());
     const Timing game = spawnChild("farm", farm.path());
-    if (!bare.ok || !game.ok) {
+    const Timing sdlWindow = spawnSdlWindow();
+    if (!bare.ok || !game.ok || !sdlWindow.ok) {
       state.SkipWithError("a child did not report its first frame");
       return;
     }
     bareTotal += bare.milliseconds;
     farmTotal += game.milliseconds;
+    sdlWindowTotal += sdlWindow.milliseconds;
     ratios.push_back(game.milliseconds / bare.milliseconds);
+    sdlWindowRatios.push_back(game.milliseconds / sdlWindow.milliseconds);
     for (std::size_t m = 0; m < phaseTotals.size(); ++m) phaseTotals[m] += game.marks[m];
     state.SetIterationTime(game.milliseconds / 1e3);
   }
@@ -144,10 +171,12 @@ void runColdStarts(benchmark::State& state, bool keptPictures) {
   state.counters["added_per_bare"] = (farmMs - bareMs) / bareMs;
   // The median of each pair's farm / bare: a busy machine slows single starts, and a pair's two
   // starts are slowed alike more often than not.
-  std::sort(ratios.begin(), ratios.end());
-  const std::size_t middle = ratios.size() / 2;
-  state.counters["median_pair_ratio"] =
-      ratios.size() % 2 == 1 ? ratios[middle] : (ratios[middle - 1] + ratios[middle]) / 2;
+  state.counters["median_pair_ratio"] = median(ratios);
+  // The same against the bare window of a program that links SDL alone: the bare child above is
+  // this program, so it loads every library the game links too (about a dozen milliseconds
+  // here), which the game's own start is spared from paying on top of it.
+  state.counters["sdl_window_ms"] = sdlWindowTotal / runs;
+  state.counters["median_ratio_to_sdl_window"] = median(sdlWindowRatios);
   // Where the game's start goes, each as time since the spawn.
   state.counters["at_window_ms"] = phaseTotals[startupbench::kBackendReady] / runs;
   state.counters["at_content_ms"] = phaseTotals[startupbench::kContentReady] / runs;
@@ -217,6 +246,7 @@ int main(int argc, char** argv) {
   setenv("SDL_VIDEODRIVER", "offscreen", /*overwrite=*/0);
   setenv("SDL_AUDIODRIVER", "dummy", 0);
   selfPath = fs::canonical("/proc/self/exe").string();
+  sdlWindowPath = (fs::path(selfPath).parent_path() / "sdl_window").string();
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();

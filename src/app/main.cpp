@@ -86,6 +86,8 @@ int run(const app::AppFlags& flags) {
   options.contentDir = paths.contentDir;
   options.fontFile = app::fontFileSetting(paths.settingsFile());
   options.pictureStoreDir = app::pictureStoreFolder(engine::DataFolder::resolve(flags.dataDir).path());
+  // The catalogues are read while the window and the graphics driver come up.
+  auto content = game::loadGameContentAhead(paths.contentDir);
   engine::SdlBackend sdl(options);
   app::ScriptedBackend backend(sdl, app::ScriptPlayer(std::move(script.commands)));
 
@@ -99,7 +101,7 @@ int run(const app::AppFlags& flags) {
                               [artDir](engine::Scene& scene) { app::buildShowcaseScene(scene, artDir); });
 
   try {
-    game::registerGameScenes(game, paths.contentDir);
+    game::registerGameScenes(game, content.get());
   } catch (const game::catalog::CatalogError& error) {
     std::fprintf(stderr, "오리섬을 시작할 수 없습니다: %s\n", error.what());
     return kExitStartup;

@@ -15,6 +15,12 @@ void registerGameScenes(engine::Game& game, const std::string& contentDir) {
   registerGameScenes(game, std::make_shared<const GameContent>(loadGameContent(contentDir)));
 }
 
+std::future<std::shared_ptr<const GameContent>> loadGameContentAhead(const std::string& contentDir) {
+  return std::async(std::launch::async, [contentDir] {
+    return std::make_shared<const GameContent>(loadGameContent(contentDir));
+  });
+}
+
 void registerGameScenes(engine::Game& game, std::shared_ptr<const GameContent> content) {
   // The player's sound switches hold from the first scene on.
   applySoundSwitches(game);

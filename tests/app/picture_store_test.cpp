@@ -315,5 +315,55 @@ TEST_F(PictureStore, SettlingBeforeAnythingWasDrawnKeepsTheLastList) {
   EXPECT_EQ(start(store()).readAhead, 1) << "the list still names the part";
 }
 
+// A frame that wants parts read ahead beside parts that were not: the ones read ahead are used as
+// they are, only the others are drawn (or read when asked for), and the screen is the same.
+TEST_F(PictureStore, PartsReadAheadAndPartsToDrawInOneFrameShowTheSamePixels) {
+  std::ofstream(art.file("other.svg"), std::ios::trunc) << picture("#22aa00");
+  struct Drawn {
+    std::vector<Uint8> pixels;
+    int rasterised = 0, readAhead = 0, hits = 0;
+  };
+  const auto draw = [&](const std::string& storeDir, bool both) {
+    Drawn result;
+    std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> screen(
+        SDL_CreateRGBSurfaceWithFormat(0, kScreen, kScreen, 32, SDL_PIXELFORMAT_ARGB8888), &SDL_FreeSurface);
+    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(screen.get());
+    {
+      PictureCache pictures(renderer, art.path(), 2, PictureCache::kDefaultBudgetBytes, storeDir);
+      pictures.want("scene", 160, 80);
+      if (both) pictures.want("other", 120, 60);
+      pictures.rasteriseWanted();
+      SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+      SDL_RenderClear(renderer);
+      const SDL_Rect top{0, 0, 160, 80}, bottom{0, 100, 120, 60};
+      SDL_RenderCopy(renderer, pictures.texture("scene", 160, 80), nullptr, &top);
+      if (both) SDL_RenderCopy(renderer, pictures.texture("other", 120, 60), nullptr, &bottom);
+      SDL_RenderPresent(renderer);
+      result.rasterised = pictures.partsRasterised();
+      result.readAhead = pictures.partsReadAhead();
+      result.hits = pictures.partsFromStore();
+    }
+    SDL_DestroyRenderer(renderer);
+    const auto* bytes = static_cast<const Uint8*>(screen->pixels);
+    result.pixels.assign(bytes, bytes + static_cast<std::size_t>(screen->pitch) * kScreen);
+    return result;
+  };
+  const Drawn fresh = draw("", true);
+  const Drawn sceneOnly = draw(store(), false);  // the list names the scene's parts only
+  ASSERT_GT(sceneOnly.rasterised, 0);
+  const Drawn mixed = draw(store(), true);
+  EXPECT_EQ(mixed.readAhead, sceneOnly.rasterised);
+  EXPECT_GT(mixed.rasterised, 0) << "the other picture was drawn";
+  EXPECT_TRUE(mixed.pixels == fresh.pixels) << "the screen differs";
+  // Its parts were kept too: a start with the other's parts on disk but not in the list reads
+  // them when asked for.
+  fs::remove(store() + "/first.parts");
+  const Drawn kept = draw(store(), true);
+  EXPECT_EQ(kept.rasterised, 0);
+  EXPECT_EQ(kept.readAhead, 0);
+  EXPECT_EQ(kept.hits, sceneOnly.rasterised + mixed.rasterised);
+  EXPECT_TRUE(kept.pixels == fresh.pixels) << "the screen differs";
+}
+
 }  // namespace
 }  // namespace engine

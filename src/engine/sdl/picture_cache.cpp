@@ -13,7 +13,7 @@ namespace engine {
 
 namespace {
 
-constexpr Uint32 kRasterFormat = SDL_PIXELFORMAT_ABGR8888;  // the SVG loader's RGBA bytes
+constexpr Uint32 kRasterFormat = PictureCache::kPixelFormat;  // the SVG loader's RGBA bytes
 // Texels rasterised around what shows, so smooth scaling at the screen's edge reads real pixels.
 constexpr int kFilterMargin = 2;
 // A part smaller than this is not split further: every part parses the whole file again.
@@ -175,12 +175,13 @@ void PictureCache::noteFirstParts() {
 
 void PictureCache::releaseTextures() {
   for (auto& [name, picture] : pictures_) drop(picture);
-  if (atlas_) atlas_->releaseAll();
+  if (ownAtlas_) ownAtlas_->releaseAll();
 }
 
 void PictureCache::useAtlas(int pageSize, int largestEntry, int maxPages) {
-  atlas_ = std::make_unique<TextureAtlas>(renderer_, kRasterFormat, std::min(pageSize, largestTexture_), largestEntry,
-                                          maxPages);
+  ownAtlas_ = std::make_unique<TextureAtlas>(renderer_, kRasterFormat, std::min(pageSize, largestTexture_),
+                                             largestEntry, maxPages);
+  atlas_ = ownAtlas_.get();
 }
 
 bool PictureCache::placeOnAtlas(Picture& picture, int width, int height) {
@@ -332,9 +333,13 @@ void PictureCache::rasteriseWanted() {
     }
   }
   std::sort(jobs_.begin(), jobs_.end(), [](const Job& a, const Job& b) { return a.area.w * a.area.h > b.area.w * b.area.h; });
-  workers_.run(jobs_.size(), [this](std::size_t i) {
-    if (jobs_[i].surface == nullptr) jobs_[i].surface = rasteriseJob(jobs_[i]);
-  });
+  // Parts read ahead are ready: only the others go to the workers, so a start that read
+  // everything ahead starts no thread at all.
+  jobsToDo_.clear();
+  for (std::size_t i = 0; i < jobs_.size(); ++i) {
+    if (jobs_[i].surface == nullptr) jobsToDo_.push_back(i);
+  }
+  workers_.run(jobsToDo_.size(), [this](std::size_t i) { jobs_[jobsToDo_[i]].surface = rasteriseJob(jobs_[jobsToDo_[i]]); });
   for (Job& job : jobs_) upload(job);
   jobs_.clear();
 }
