@@ -321,7 +321,8 @@ struct PhysicsWorld::Impl {
       walk = Neighbourhood::Walk{now.p, now.q, 0.0f, insideBy(bounds, near.reach())};
     }
     // Nothing listed changed or joined, and no answer is due: all of them hold.
-    if (!fresh && !near.disturbed() && walk.walked < walk.soonest) return true;
+    const bool disturbed = near.disturbed();
+    if (!fresh && !disturbed && walk.walked < walk.soonest) return true;
     near.settle();
     const std::vector<BodyId>& nearBodies = near.bodies();
     std::vector<Neighbourhood::Answer>& answers = near.answers();
@@ -331,8 +332,10 @@ struct PhysicsWorld::Impl {
       const BodyId other = nearBodies[i];
       Neighbourhood::Answer& answer = answers[i];
       // The answer holds while the other body has not changed since it was found and the walker
-      // has walked less than its clearance.
-      if (answer.expires > walk.walked && movedAt[other] <= answer.pass) {
+      // has walked less than its clearance. A listed body that changed without reaching into the
+      // box, before or after, overlapped nothing here and still overlaps nothing: only a
+      // disturbed list needs to look.
+      if (answer.expires > walk.walked && (!disturbed || movedAt[other] <= answer.pass)) {
         soonest = std::min(soonest, answer.expires);
         continue;
       }
