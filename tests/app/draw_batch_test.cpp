@@ -44,7 +44,7 @@ class DrawBatchTest : public testing::Test {
     const SDL_Vertex v[6] = {{{x, y}, color, {0, 0}},           {{x + 16, y}, color, {0, 0}},
                              {{x + 16, y + 16}, color, {0, 0}}, {{x, y}, color, {0, 0}},
                              {{x + 16, y + 16}, color, {0, 0}}, {{x, y + 16}, color, {0, 0}}};
-    batch.addTriangles(v, 6);
+    batch.addTriangles(nullptr, v, 6);
   }
   Uint32 pixel(int x, int y) const {
     SDL_RenderFlush(renderer);

@@ -351,6 +351,8 @@ TEST_F(SdlBackendTest, CanvasPanelsGaugesAndClipping) {
 }
 
 TEST_F(SdlBackendTest, NeighbouringDrawsFromOneTextureGoOutTogetherInTheirOrder) {
+  writeArt("big", R"(<svg xmlns="http://www.w3.org/2000/svg" width="10" height="10" viewBox="0 0 10 10">)"
+                  R"(<rect x="0" y="0" width="10" height="10" fill="#00ff00"/></svg>)");
   open();
   struct Case {
     const char* name;
@@ -375,10 +377,13 @@ TEST_F(SdlBackendTest, NeighbouringDrawsFromOneTextureGoOutTogetherInTheirOrder)
        {sprite("halves", {-2, 0, 1, 1}), sprite("white", {0, 0, 1, 1}), turned, sprite("halves", {0, 1, 2, 2})},
        {},
        1, 4},
-      {"a plain box between pictures", {sprite("halves", {-2, 0, 1, 1}), sprite("", {0, 0, 1, 1}), sprite("white", {1, 0, 1, 1})}, {}, 3, 2},
+      // Plain shapes are drawn with white texels of the page, texts sit on it too.
+      {"a plain box between pictures", {sprite("halves", {-2, 0, 1, 1}), sprite("", {0, 0, 1, 1}), sprite("white", {1, 0, 1, 1})}, {}, 1, 2},
       {"field then canvas images share the page", {sprite("halves", {-2, 0, 1, 1})}, {image, image}, 1, 3},
-      {"a text between images", {}, {image, label, image}, 3, 3},
-      {"a panel between images", {}, {image, ui(UiDraw::Kind::Panel, {0, 0, 300, 300}, {0, 1, 0, 1}), image}, 3, 2},
+      {"a text between images", {}, {image, label, image}, 1, 3},
+      {"a panel between images", {}, {image, ui(UiDraw::Kind::Panel, {0, 0, 300, 300}, {0, 1, 0, 1}), image}, 1, 2},
+      {"a picture too big for the page between small ones",
+       {sprite("white", {-2, 0, 1, 1}), sprite("big", {0, 0, 6, 6}), sprite("white", {2, 0, 1, 1})}, {}, 3, 3},
       {"clip changes", {}, {image, clippedImage, clippedImage, otherClip, image}, 4, 5},
   };
   for (const Case& c : cases) {
@@ -412,7 +417,7 @@ TEST_F(SdlBackendTest, SmallPicturesShareAnAtlasPageBigOnesHaveTheirOwn) {
   backend->present(list);
   const TextureAtlas* atlas = backend->pictures().atlas();
   ASSERT_NE(atlas, nullptr);
-  EXPECT_EQ(atlas->entries(), 1) << "halves moved off the atlas when it grew";
+  EXPECT_EQ(atlas->entries(), 2) << "halves moved off the atlas when it grew; white and the plain shapes' texels stay";
   EXPECT_EQ(atlas->pages(), 1);
   // Both halves sprites draw from its own 512 px texture, the white one between them from the page.
   EXPECT_EQ(backend->lastFrameStats().draws, 3);
@@ -505,6 +510,32 @@ TEST_F(SdlBackendTest, RenderedTextsAreCachedWithinABound) {
   list.ui.push_back(red);
   backend->present(list);
   EXPECT_EQ(backend->texts().renders(), before + 2);
+}
+
+TEST_F(SdlBackendTest, TextsSitOnTheAtlasAndAnEvictedOneGivesItsPlaceBack) {
+  open(1280, 720, 2);
+  auto drawText = [&](std::string_view text, float fontSize = 40) {
+    DrawList list = frame();
+    list.camera.clear = {1, 1, 1, 1};
+    UiDraw label = ui(UiDraw::Kind::Text, {0, 0, 2400, 300}, {0, 0, 0, 1});
+    label.text = text;
+    label.fontSize = fontSize;
+    list.ui.push_back(label);
+    return draw(list);
+  };
+  const TextureAtlas& atlas = *backend->pictures().atlas();
+  drawText("하나");
+  const int withOne = atlas.entries();
+  drawText("둘");
+  EXPECT_EQ(atlas.entries(), withOne + 1);
+  drawText("셋");  // the cache holds two: the oldest goes, and its place on the page with it
+  EXPECT_EQ(backend->texts().size(), 2u);
+  EXPECT_EQ(atlas.entries(), withOne + 1);
+  // A line wider than a page has a texture of its own, and still shows.
+  const auto wide = drawText("오리섬 오리섬 오리섬 오리섬 오리섬 오리섬", 200);
+  EXPECT_EQ(atlas.entries(), withOne) << "the oldest went, and the wide line is not on the page";
+  EXPECT_GT(darkPixels(*wide, 0, 300, 1280, 420), 2000);
+  EXPECT_EQ(backend->lastFrameStats().draws, 1);
 }
 
 TEST_F(SdlBackendTest, PlatformServices) {

@@ -85,7 +85,10 @@ TEST_F(AtlasTest, EntriesOfMixedSizesShareAPageWithoutTouching) {
 TEST_F(AtlasTest, TooBigForTheAtlasOrNoRoomLeftGivesNoSlot) {
   TextureAtlas& pages = make(128, 64, 1);
   EXPECT_FALSE(pages.fits(65, 10));
-  EXPECT_FALSE(pages.allocate(65, 10).valid());
+  EXPECT_TRUE(pages.fitsWide(65, 10)) << "a line of text may be as wide as a page";
+  EXPECT_FALSE(pages.fitsWide(125, 10));
+  EXPECT_FALSE(pages.allocate(10, 65).valid());
+  EXPECT_FALSE(pages.allocate(125, 10).valid());
   EXPECT_FALSE(pages.allocate(0, 10).valid());
   int placed = 0;
   while (pages.allocate(60, 60).valid()) ++placed;

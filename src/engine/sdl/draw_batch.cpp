@@ -31,9 +31,11 @@ void DrawBatch::addQuad(SDL_Texture* texture, const SDL_FPoint corners[4], SDL_C
   ++stats_.quads;
 }
 
-void DrawBatch::addTriangles(const SDL_Vertex* vertices, int count) {
+void DrawBatch::addTriangles(SDL_Texture* texture, const SDL_Vertex* vertices, int count) {
   if (count <= 0) return;
-  use(nullptr, SDL_BLENDMODE_BLEND);
+  SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
+  if (texture != nullptr) SDL_GetTextureBlendMode(texture, &blend);
+  use(texture, blend);
   const int first = static_cast<int>(vertices_.size());
   vertices_.insert(vertices_.end(), vertices, vertices + count);
   for (int i = 0; i < count; ++i) indices_.push_back(first + i);
@@ -41,6 +43,9 @@ void DrawBatch::addTriangles(const SDL_Vertex* vertices, int count) {
 
 void DrawBatch::flush() {
   if (vertices_.empty()) return;
+  if (nudge_ != 0) {
+    for (SDL_Vertex& vertex : vertices_) vertex.position.y += nudge_;
+  }
   if (texture_ == nullptr) SDL_SetRenderDrawBlendMode(renderer_, blend_);
   SDL_RenderGeometry(renderer_, texture_, vertices_.data(), static_cast<int>(vertices_.size()), indices_.data(),
                      static_cast<int>(indices_.size()));

@@ -26,8 +26,8 @@ class DrawBatch {
   // `mirror` swaps the left and right of the source.
   void addQuad(SDL_Texture* texture, const SDL_FPoint corners[4], SDL_Color color, const SDL_FRect& uv,
                bool mirror = false);
-  // Flat-coloured triangles, three vertices each.
-  void addTriangles(const SDL_Vertex* vertices, int count);
+  // Triangles, three vertices each, drawn with `texture` (nullptr: flat colour).
+  void addTriangles(SDL_Texture* texture, const SDL_Vertex* vertices, int count);
 
   // Everything gathered goes to the renderer; call before any other drawing call and at the
   // end of the frame.
@@ -38,6 +38,9 @@ class DrawBatch {
   void forget(SDL_Texture* texture) {
     if (texture == texture_ && !vertices_.empty()) flush();
   }
+
+  // Moves everything sent from now on by `pixels` down the screen (up when negative).
+  void setVerticalNudge(float pixels) { nudge_ = pixels; }
 
   // Counts since the last call, then starts counting afresh.
   DrawStats takeStats();
@@ -50,6 +53,7 @@ class DrawBatch {
   SDL_BlendMode blend_ = SDL_BLENDMODE_BLEND;
   SDL_Texture* lastDrawn_ = nullptr;
   bool drewAny_ = false;
+  float nudge_ = 0;
   std::vector<SDL_Vertex> vertices_;
   std::vector<int> indices_;
   DrawStats stats_;

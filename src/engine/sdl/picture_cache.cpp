@@ -13,7 +13,7 @@ namespace engine {
 
 namespace {
 
-constexpr Uint32 kRasterFormat = SDL_PIXELFORMAT_ABGR8888;  // the SVG loader's RGBA bytes
+constexpr Uint32 kRasterFormat = PictureCache::kPixelFormat;  // the SVG loader's RGBA bytes
 // Texels rasterised around what shows, so smooth scaling at the screen's edge reads real pixels.
 constexpr int kFilterMargin = 2;
 // A part smaller than this is not split further: every part parses the whole file again.
@@ -175,12 +175,13 @@ void PictureCache::noteFirstParts() {
 
 void PictureCache::releaseTextures() {
   for (auto& [name, picture] : pictures_) drop(picture);
-  if (atlas_) atlas_->releaseAll();
+  if (ownAtlas_) ownAtlas_->releaseAll();
 }
 
 void PictureCache::useAtlas(int pageSize, int largestEntry, int maxPages) {
-  atlas_ = std::make_unique<TextureAtlas>(renderer_, kRasterFormat, std::min(pageSize, largestTexture_), largestEntry,
-                                          maxPages);
+  ownAtlas_ = std::make_unique<TextureAtlas>(renderer_, kRasterFormat, std::min(pageSize, largestTexture_),
+                                             largestEntry, maxPages);
+  atlas_ = ownAtlas_.get();
 }
 
 bool PictureCache::placeOnAtlas(Picture& picture, int width, int height) {

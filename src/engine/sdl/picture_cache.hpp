@@ -78,7 +78,12 @@ class PictureCache {
   // full towards the budget. Call before anything is drawn.
   void useAtlas(int pageSize = TextureAtlas::kDefaultPageSize, int largestEntry = TextureAtlas::kDefaultLargestEntry,
                 int maxPages = 6);
-  const TextureAtlas* atlas() const { return atlas_.get(); }
+  // The same with an atlas that others (the texts) share; it must outlive the cache, and its
+  // pages count towards the budget whoever uses them.
+  void useAtlas(TextureAtlas& shared) { ownAtlas_.reset(); atlas_ = &shared; }
+  const TextureAtlas* atlas() const { return atlas_; }
+  // The pixel format pictures are uploaded in (and an atlas they go on must have).
+  static constexpr Uint32 kPixelFormat = SDL_PIXELFORMAT_ABGR8888;
   // Called with a texture just before the cache destroys it or frees part of it (a draw batch
   // holding draws with it sends them first).
   void setBeforeRelease(std::function<void(SDL_Texture*)> hook) { beforeRelease_ = std::move(hook); }
@@ -172,7 +177,8 @@ class PictureCache {
   void noteFirstParts();
 
   SDL_Renderer* renderer_;
-  std::unique_ptr<TextureAtlas> atlas_;
+  std::unique_ptr<TextureAtlas> ownAtlas_;
+  TextureAtlas* atlas_ = nullptr;
   std::function<void(SDL_Texture*)> beforeRelease_;
   std::string artDir_;
   RasterStore store_;

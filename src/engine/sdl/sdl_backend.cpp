@@ -101,6 +101,12 @@ SdlBackend::SdlBackend(const SdlBackendOptions& options) {
                                std::max(options.width, 1), std::max(options.height, 1), flags);
     if (window_ == nullptr) throw SdlStartupError(std::string("cannot open the window: ") + SDL_GetError());
     createRenderer(options.vsync);
+    // The offscreen driver draws into a buffer that presenting leaves as it is, so a screenshot
+    // reads the frame straight from it; a real window's buffer is undefined after presenting,
+    // so there every frame is drawn into a texture of our own first.
+    const char* driver = SDL_GetCurrentVideoDriver();
+    keepsDrawnFrame_ = driver != nullptr && std::string_view(driver) == "offscreen";
+    softwareRenderer_ = rendererName() == "software";
     refreshSizes();
     // Eight screens of pixels (a farm frame draws about three), never less than the default.
     const std::size_t screens = 8u * 4u * static_cast<std::size_t>(std::max(pixelWidth_, 1)) *
@@ -109,9 +115,21 @@ SdlBackend::SdlBackend(const SdlBackendOptions& options) {
                                    ? options.pictureBudgetBytes
                                    : std::max(screens, PictureCache::kDefaultBudgetBytes);
     batch_ = std::make_unique<DrawBatch>(renderer_);
+    // Drawn into a texture, a frame is upside down for the driver, which rounds an edge lying
+    // exactly on a pixel's centre the other way than drawing into the window does. A nudge of a
+    // five-hundredth of a pixel up (past the driver's sub-pixel step) rounds those edges as they
+    // were, so a frame drawn straight shows the same pixels, give or take one level of a channel.
+    if (keepsDrawnFrame_) batch_->setVerticalNudge(-0.002f);
+    SDL_RendererInfo info{};
+    int pageSize = TextureAtlas::kDefaultPageSize;
+    if (SDL_GetRendererInfo(renderer_, &info) == 0 && info.max_texture_width > 0) {
+      pageSize = std::min({pageSize, info.max_texture_width, info.max_texture_height > 0 ? info.max_texture_height : pageSize});
+    }
+    atlas_ = std::make_unique<TextureAtlas>(renderer_, PictureCache::kPixelFormat, pageSize);
     pictures_ = std::make_unique<PictureCache>(renderer_, options.artDir, 0, budget, options.pictureStoreDir);
-    pictures_->useAtlas();
+    pictures_->useAtlas(*atlas_);
     texts_ = std::make_unique<TextCache>(renderer_, font.found, options.textCacheCapacity);
+    texts_->useAtlas(*atlas_);
     pictures_->setBeforeRelease([this](SDL_Texture* texture) { batch_->forget(texture); });
     texts_->setBeforeRelease([this](SDL_Texture* texture) { batch_->forget(texture); });
     painter_ = std::make_unique<ShapePainter>(*batch_);
@@ -131,6 +149,8 @@ void SdlBackend::shutdown() {
   painter_.reset();
   texts_.reset();
   pictures_.reset();
+  atlas_.reset();
+  white_ = {};
   if (frameTarget_ != nullptr) SDL_DestroyTexture(frameTarget_);
   frameTarget_ = nullptr;
   if (leftToExit_) {
@@ -180,6 +200,7 @@ void SdlBackend::refreshSizes() {
 }
 
 void SdlBackend::ensureFrameTarget() {
+  if (keepsDrawnFrame_) return;
   if (frameTarget_ != nullptr && targetWidth_ == pixelWidth_ && targetHeight_ == pixelHeight_) return;
   if (frameTarget_ != nullptr) SDL_DestroyTexture(frameTarget_);
   frameTarget_ = nullptr;
@@ -194,6 +215,9 @@ void SdlBackend::ensureFrameTarget() {
 void SdlBackend::dropTextures() {
   pictures_->releaseTextures();
   texts_->releaseTextures();
+  atlas_->release(white_);
+  atlas_->releaseAll();
+  painter_->useWhite(nullptr, {0, 0});
   if (frameTarget_ != nullptr) SDL_DestroyTexture(frameTarget_);
   frameTarget_ = nullptr;
 }
@@ -217,6 +241,7 @@ void SdlBackend::present(const DrawList& frame) {
   if (frameTarget_ != nullptr) SDL_SetRenderTarget(renderer_, frameTarget_);
   texts_->beginFrame();
   pictures_->nextFrame();
+  ensureWhite();
   const ViewTransform view(pixelWidth_, pixelHeight_, frame.camera);
   const PixelRect& viewport = view.viewport();
 
@@ -241,8 +266,35 @@ void SdlBackend::present(const DrawList& frame) {
   if (frameTarget_ != nullptr) {
     SDL_SetRenderTarget(renderer_, nullptr);
     SDL_RenderCopy(renderer_, frameTarget_, nullptr, nullptr);
+  } else if (keepsDrawnFrame_ && !softwareRenderer_) {
+    // Presenting does not wait for the driver here, and its threads would fall ever further
+    // behind, keeping every frame not yet drawn (hundreds of megabytes); reading one pixel
+    // waits until this frame is drawn.
+    Uint32 pixel = 0;
+    const SDL_Rect one{0, 0, 1, 1};
+    SDL_RenderReadPixels(renderer_, &one, kFramePixelFormat, &pixel, 4);
   }
   SDL_RenderPresent(renderer_);
+}
+
+// A few white texels on the atlas: plain shapes drawn with them join the runs of pictures and
+// texts around them instead of breaking each into a draw of its own.
+void SdlBackend::ensureWhite() {
+  if (white_.valid()) return;
+  constexpr int kSide = 4;
+  white_ = atlas_->allocate(kSide, kSide);
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, kSide, kSide, 32, PictureCache::kPixelFormat);
+  const bool uploaded = white_.valid() && surface != nullptr &&
+                        SDL_FillRect(surface, nullptr, SDL_MapRGBA(surface->format, 255, 255, 255, 255)) == 0 &&
+                        atlas_->upload(white_, *surface);
+  if (surface != nullptr) SDL_FreeSurface(surface);
+  if (!uploaded) {
+    atlas_->release(white_);
+    painter_->useWhite(nullptr, {0, 0});
+    return;
+  }
+  const SDL_FRect uv = atlas_->uv(white_);
+  painter_->useWhite(atlas_->texture(white_), {uv.x + uv.w / 2, uv.y + uv.h / 2});
 }
 
 // Every picture the frame shows is named to the cache first, so whatever it lacks is rasterised
@@ -354,7 +406,7 @@ void SdlBackend::drawUiText(const UiDraw& element, const ViewTransform& view) {
   cornersOf(target, element.rotationDegrees, {box.x + box.w / 2, box.y + box.h / 2}, corners);
   // The colour is in the texture; the vertices carry the opacity only.
   const SDL_Color opacity{255, 255, 255, toSdlColor(element.color).a};
-  batch_->addQuad(rendered.texture, corners, opacity, {0, 0, 1, 1});
+  batch_->addQuad(rendered.texture, corners, opacity, rendered.uv);
 }
 
 void SdlBackend::drawUiCover(const UiDraw& element, const ViewTransform& view) {

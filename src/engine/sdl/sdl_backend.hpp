@@ -12,6 +12,7 @@
 #include "engine/backend/backend.hpp"
 #include "engine/sdl/draw_batch.hpp"
 #include "engine/sdl/sdl_event_translator.hpp"
+#include "engine/sdl/texture_atlas.hpp"
 
 namespace engine {
 
@@ -88,6 +89,7 @@ class SdlBackend final : public Backend {
   void refreshSizes();
   void ensureFrameTarget();
   void dropTextures();
+  void ensureWhite();
   void rasteriseFramePictures(const DrawList& frame, const ViewTransform& view);
   void drawSprites(const DrawList& frame, const ViewTransform& view);
   void drawUi(const DrawList& frame, const ViewTransform& view);
@@ -98,9 +100,13 @@ class SdlBackend final : public Backend {
   SDL_Window* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
   SDL_Texture* frameTarget_ = nullptr;  // every frame is drawn here, so a screenshot can read it
+  bool keepsDrawnFrame_ = false;        // the window's buffer still holds the frame after presenting
+  bool softwareRenderer_ = false;
   int targetWidth_ = 0, targetHeight_ = 0;
   int pixelWidth_ = 0, pixelHeight_ = 0;
   bool imageReady_ = false, ttfReady_ = false;
+  std::unique_ptr<TextureAtlas> atlas_;  // small pictures, texts and the white texel shapes use
+  AtlasSlot white_;
   std::unique_ptr<PictureCache> pictures_;
   std::unique_ptr<TextCache> texts_;
   std::unique_ptr<SdlAudio> audio_;

@@ -35,9 +35,9 @@ void ShapePainter::begin(Color color) {
 }
 
 void ShapePainter::addTriangle(SDL_FPoint a, SDL_FPoint b, SDL_FPoint c) {
-  vertices_.push_back({a, color_, {0, 0}});
-  vertices_.push_back({b, color_, {0, 0}});
-  vertices_.push_back({c, color_, {0, 0}});
+  vertices_.push_back({a, color_, whiteUv_});
+  vertices_.push_back({b, color_, whiteUv_});
+  vertices_.push_back({c, color_, whiteUv_});
 }
 
 void ShapePainter::addQuad(SDL_FPoint a, SDL_FPoint b, SDL_FPoint c, SDL_FPoint d) {
@@ -51,7 +51,7 @@ void ShapePainter::addRect(float left, float top, float right, float bottom) {
 }
 
 void ShapePainter::flush() {
-  batch_.addTriangles(vertices_.data(), static_cast<int>(vertices_.size()));
+  batch_.addTriangles(white_, vertices_.data(), static_cast<int>(vertices_.size()));
 }
 
 void ShapePainter::fillRect(const PixelRect& rect, Color color, float rotationDegrees) {

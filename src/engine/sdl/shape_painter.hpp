@@ -19,6 +19,13 @@ class ShapePainter {
  public:
   explicit ShapePainter(DrawBatch& batch);
 
+  // Shapes are drawn with the texel at `uv` of `texture` (plain white), so that they join the
+  // runs of pictures on that texture; nullptr: with no texture at all.
+  void useWhite(SDL_Texture* texture, SDL_FPoint uv) {
+    white_ = texture;
+    whiteUv_ = uv;
+  }
+
   // `rotationDegrees` turns counter-clockwise on the screen, about the rectangle's centre.
   void fillRect(const PixelRect& rect, Color color, float rotationDegrees = 0);
   void fillRoundedRect(const PixelRect& rect, float radius, Color color, float rotationDegrees = 0);
@@ -33,6 +40,8 @@ class ShapePainter {
   void flush();
 
   DrawBatch& batch_;
+  SDL_Texture* white_ = nullptr;
+  SDL_FPoint whiteUv_{0, 0};
   SDL_Color color_{};
   std::vector<SDL_Vertex> vertices_;
   std::vector<SDL_FPoint> outline_;

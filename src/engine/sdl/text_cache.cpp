@@ -44,28 +44,40 @@ TextCache::TextCache(SDL_Renderer* renderer, std::string fontFile, size_t capaci
 
 TextCache::~TextCache() {
   releaseTextures();
-  for (auto& [size, opened] : fonts_) TTF_CloseFont(opened);
+  if (font_ != nullptr) TTF_CloseFont(font_);
 }
 
 void TextCache::releaseTextures() {
   for (auto& [key, entry] : entries_) {
-    destroy(entry.rendered.texture);
+    destroy(entry.rendered);
   }
   entries_.clear();
 }
 
-void TextCache::destroy(SDL_Texture* texture) {
-  if (texture == nullptr) return;
-  if (beforeRelease_) beforeRelease_(texture);
-  SDL_DestroyTexture(texture);
+void TextCache::destroy(RenderedText& rendered) {
+  if (rendered.texture == nullptr) return;
+  if (beforeRelease_) beforeRelease_(rendered.texture);
+  if (rendered.slot.valid()) {
+    atlas_->release(rendered.slot);
+  } else {
+    SDL_DestroyTexture(rendered.texture);
+  }
+  rendered.texture = nullptr;
 }
 
+// One font, set to each size as it is needed: every opened font keeps its own copy of the
+// Korean font's tables (half a megabyte or more each), and strings are rendered once anyway.
 TTF_Font* TextCache::font(int pixelSize) {
-  if (auto found = fonts_.find(pixelSize); found != fonts_.end()) return found->second;
-  TTF_Font* opened = TTF_OpenFont(fontFile_.c_str(), pixelSize);
-  if (opened == nullptr) return nullptr;
-  fonts_.emplace(pixelSize, opened);
-  return opened;
+  if (font_ == nullptr) {
+    font_ = TTF_OpenFont(fontFile_.c_str(), pixelSize);
+    fontSize_ = pixelSize;
+    return font_;
+  }
+  if (fontSize_ != pixelSize) {
+    if (TTF_SetFontSize(font_, pixelSize) != 0) return nullptr;
+    fontSize_ = pixelSize;
+  }
+  return font_;
 }
 
 RenderedText TextCache::render(std::string_view text, int pixelSize, Color color, TextAlign align) {
@@ -81,7 +93,7 @@ RenderedText TextCache::render(std::string_view text, int pixelSize, Color color
       return entry.rendered;
     }
     // Two strings with one hash: the newer one takes the place.
-    destroy(entry.rendered.texture);
+    destroy(entry.rendered);
     entries_.erase(found);
   }
   if (entries_.size() >= capacity_) evictLeastRecent();
@@ -96,7 +108,7 @@ void TextCache::evictLeastRecent() {
     return a.second.lastUsed < b.second.lastUsed;
   });
   if (oldest == entries_.end()) return;
-  destroy(oldest->second.rendered.texture);
+  destroy(oldest->second.rendered);
   entries_.erase(oldest);
 }
 
@@ -113,13 +125,29 @@ RenderedText TextCache::rasterise(std::string_view text, int pixelSize, uint32_t
   RenderedText rendered;
   rendered.width = surface->w;
   rendered.height = surface->h;
+  ++renders_;
+  if (atlas_ != nullptr && atlas_->fitsWide(surface->w, surface->h)) {
+    SDL_Surface* converted = SDL_ConvertSurfaceFormat(surface, atlas_->pixelFormat(), 0);
+    AtlasSlot slot = converted != nullptr ? atlas_->allocate(surface->w, surface->h) : AtlasSlot{};
+    if (slot.valid() && atlas_->upload(slot, *converted)) {
+      rendered.texture = atlas_->texture(slot);
+      rendered.uv = atlas_->uv(slot);
+      rendered.slot = slot;
+    } else if (slot.valid()) {
+      atlas_->release(slot);
+    }
+    if (converted != nullptr) SDL_FreeSurface(converted);
+    if (rendered.texture != nullptr) {
+      SDL_FreeSurface(surface);
+      return rendered;
+    }
+  }
   rendered.texture = SDL_CreateTextureFromSurface(renderer_, surface);
   SDL_FreeSurface(surface);
   if (rendered.texture != nullptr) {
     SDL_SetTextureBlendMode(rendered.texture, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(rendered.texture, SDL_ScaleModeLinear);
   }
-  ++renders_;
   return rendered;
 }
 

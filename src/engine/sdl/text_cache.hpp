@@ -8,18 +8,20 @@
 
 #include <cstdint>
 #include <functional>
-#include <map>
 #include <string>
 #include <string_view>
 #include <unordered_map>
 
 #include "engine/backend/backend.hpp"
+#include "engine/sdl/texture_atlas.hpp"
 
 namespace engine {
 
 struct RenderedText {
   SDL_Texture* texture = nullptr;
   int width = 0, height = 0;
+  SDL_FRect uv{0, 0, 1, 1};  // where in the texture (an atlas page, or all of its own)
+  AtlasSlot slot;            // on the atlas, if it is there
 };
 
 class TextCache {
@@ -39,6 +41,9 @@ class TextCache {
   // Marks the start of a frame: strings drawn in this frame count as the most recent.
   void beginFrame() { ++frame_; }
   void releaseTextures();
+  // From now on strings that fit go onto `atlas` (shared with the pictures; it must outlive the
+  // cache), so a row of labels and icons draws from one texture.
+  void useAtlas(TextureAtlas& atlas) { atlas_ = &atlas; }
   // Called with a texture just before the cache destroys it (a draw batch holding draws with it
   // sends them first).
   void setBeforeRelease(std::function<void(SDL_Texture*)> hook) { beforeRelease_ = std::move(hook); }
@@ -57,7 +62,7 @@ class TextCache {
   };
 
   TTF_Font* font(int pixelSize);
-  void destroy(SDL_Texture* texture);
+  void destroy(RenderedText& rendered);
   void evictLeastRecent();
   RenderedText rasterise(std::string_view text, int pixelSize, uint32_t rgba, TextAlign align);
 
@@ -67,7 +72,9 @@ class TextCache {
   uint64_t frame_ = 0;
   int renders_ = 0;
   std::function<void(SDL_Texture*)> beforeRelease_;
-  std::map<int, TTF_Font*> fonts_;
+  TextureAtlas* atlas_ = nullptr;
+  TTF_Font* font_ = nullptr;
+  int fontSize_ = 0;
   // Keyed by a hash of all four parts; the entry keeps the parts to tell collisions apart.
   std::unordered_map<uint64_t, Entry> entries_;
 };

@@ -37,9 +37,13 @@ std::size_t TextureAtlas::pageBytes() const {
   return static_cast<std::size_t>(pages()) * static_cast<std::size_t>(pageSize_) * static_cast<std::size_t>(pageSize_) * 4;
 }
 
+bool TextureAtlas::fitsWide(int width, int height) const {
+  return width > 0 && height > 0 && width <= pageSize_ - 2 * kPadding && height <= largestEntry_;
+}
+
 AtlasSlot TextureAtlas::allocate(int width, int height) {
   AtlasSlot slot;
-  if (!fits(width, height)) return slot;
+  if (!fitsWide(width, height)) return slot;
   const int paddedWidth = width + 2 * kPadding, paddedHeight = height + 2 * kPadding;
   // Pages already open first (the earliest first, so what is drawn together tends to share one):
   // a shelf of about the entry's height, else a new shelf, else any shelf tall enough; then a

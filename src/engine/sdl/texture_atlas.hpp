@@ -40,6 +40,8 @@ class TextureAtlas {
 
   // Whether an entry of this size belongs in the atlas at all.
   bool fits(int width, int height) const;
+  // The same for an entry that may be as wide as a page (a line of text).
+  bool fitsWide(int width, int height) const;
   // Room for a `width` x `height` entry, or an invalid slot when no page has room and no page
   // may be added (the caller makes a texture of its own instead).
   AtlasSlot allocate(int width, int height);
@@ -55,6 +57,7 @@ class TextureAtlas {
   void releaseAll();
 
   int pageSize() const { return pageSize_; }
+  Uint32 pixelFormat() const { return format_; }
   int pages() const;  // pages held now
   int entries() const { return entries_; }
   std::size_t pageBytes() const;  // texels of the pages held, four bytes each
