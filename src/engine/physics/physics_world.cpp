@@ -316,8 +316,7 @@ struct PhysicsWorld::Impl {
       if (near.covers(bounds, pass)) {
         near.forgetAnswers();  // kept up, but turned
       } else {
-        catchUpAll();  // the broad phase is read
-        near.gather(world, bounds, id, pass);
+        near.gather(world, placements, bounds, id, pass);
       }
       walk = Neighbourhood::Walk{now.p, now.q, 0.0f, insideBy(bounds, near.reach())};
     }
@@ -494,11 +493,13 @@ void PhysicsWorld::setTransform(BodyId body, Vec2 position, float angleDegrees) 
   // the broad phase quiet.
   Placements& placements = impl_->placements;
   if (placements.position(body, placed) == target && placements.angle(body, placed) == angle) return;
-  placements.place(body, target, angle);
+  placements.place(body, placed, target, angle);
   impl_->placementsChanged = true;
   impl_->touch(body);
-  placed.SetLinearVelocity(b2Vec2(0.0f, 0.0f));
-  placed.SetAngularVelocity(0.0f);
+  if (record->dynamic) {  // a static body has no velocity to stop
+    placed.SetLinearVelocity(b2Vec2(0.0f, 0.0f));
+    placed.SetAngularVelocity(0.0f);
+  }
 }
 
 void PhysicsWorld::setDynamic(BodyId body, bool dynamic) {
