@@ -1,6 +1,9 @@
 #include "engine/sdl/picture_cache.hpp"
 
 #include <SDL_image.h>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 #include <algorithm>
 #include <cmath>
@@ -24,6 +27,14 @@ constexpr int kSmallestPart = 96 * 1024;
 constexpr int kFirstFrames = 1;
 // Parts read ahead and never asked for are let go after this many frames all the same.
 constexpr std::uint64_t kMostFramesReady = 600;
+
+// Rasterising on several threads leaves each thread's share of the memory allocator holding
+// the parts' freed buffers; they go back to the system once the frame's parts are up.
+void giveBackFreedMemory() {
+#if defined(__GLIBC__)
+  malloc_trim(0);
+#endif
+}
 
 bool isSafeName(std::string_view name) {
   if (name.empty() || name.front() == '/' || name.find('\\') != std::string_view::npos) return false;
@@ -342,6 +353,7 @@ void PictureCache::rasteriseWanted() {
   workers_.run(jobsToDo_.size(), [this](std::size_t i) { jobs_[jobsToDo_[i]].surface = rasteriseJob(jobs_[jobsToDo_[i]]); });
   for (Job& job : jobs_) upload(job);
   jobs_.clear();
+  giveBackFreedMemory();
 }
 
 // On a worker thread: the part from the store when it has it, else rasterised (and stored).
