@@ -31,6 +31,12 @@ const EVP_CIPHER* aes128Cbc() {
   return fetched;
 }
 
+}  // namespace
+
+void JsonAES::prepare() { (void)aes128Cbc(); }
+
+namespace {
+
 // One pass of AES-128-CBC over `input` into `out`. Each thread keeps one context and one
 // buffer for all its files; every pass sets the cipher, key and initialisation vector afresh,
 // and a pass that fails clears the context, so nothing of one file carries over to the next.

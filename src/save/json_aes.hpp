@@ -23,6 +23,11 @@ class JsonAES {
   static std::optional<std::string> Encrypt(std::string_view textToEncrypt, std::string_view key);
   static std::optional<std::string> Decrypt(std::string_view textToDecrypt, std::string_view key);
 
+  // Sets the cipher library up and looks the cipher up, which the first file would otherwise
+  // pay for (the library reads its configuration and starts its providers: a few milliseconds).
+  // Any thread may call it, any number of times; a start calls it on a thread of its own.
+  static void prepare();
+
   // The leading UTF-8 bytes of `key`, at most 16, over a block of zero bytes.
   static std::array<std::uint8_t, 16> keyMaterial(std::string_view key);
 };

@@ -20,8 +20,8 @@ void registerGameScenes(engine::Game& game, const std::string& contentDir);
 void registerGameScenes(engine::Game& game, std::shared_ptr<const GameContent> content);
 
 // Starts loading the content under `contentDir` on a thread of its own, so that the window and
-// the graphics driver come up meanwhile (the catalogues need neither). get() gives the content or
-// throws what loading it threw.
+// the graphics driver come up meanwhile (the catalogues need neither); the save files' cipher is
+// set up there too. get() gives the content or throws what loading it threw.
 std::future<std::shared_ptr<const GameContent>> loadGameContentAhead(const std::string& contentDir);
 
 }  // namespace game

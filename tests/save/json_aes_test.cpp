@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <thread>
+#include <vector>
+
 #include "save/base64.hpp"
 
 namespace game {
@@ -42,6 +45,24 @@ TEST(JsonAES, MatchesTheOpensslCommandLineBothWays) {
     EXPECT_EQ(JsonAES::Encrypt(answer.text, answer.key), answer.envelope);
     EXPECT_EQ(JsonAES::Decrypt(answer.envelope, answer.key), answer.text);
   }
+}
+
+// A start sets the cipher up on a thread of its own while the game's thread reads files: set up
+// from several threads at once, every thread still ciphers exactly the known answers.
+TEST(JsonAES, PreparedOnSeveralThreadsAtOnceEveryThreadStillMatchesTheKnownAnswers) {
+  std::vector<int> mismatches(6, 0);
+  std::vector<std::thread> threads;
+  for (std::size_t t = 0; t < mismatches.size(); ++t) {
+    threads.emplace_back([t, &mismatches] {
+      JsonAES::prepare();
+      for (const auto& answer : kKnownAnswers) {
+        if (JsonAES::Encrypt(answer.text, answer.key) != answer.envelope) ++mismatches[t];
+        if (JsonAES::Decrypt(answer.envelope, answer.key) != answer.text) ++mismatches[t];
+      }
+    });
+  }
+  for (std::thread& thread : threads) thread.join();
+  EXPECT_EQ(mismatches, std::vector<int>(6, 0));
 }
 
 TEST(JsonAES, ObjectUsesItsOwnKeyForBothDirections) {

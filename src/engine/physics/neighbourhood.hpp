@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/physics/physics_world.hpp"
+#include "engine/physics/placements.hpp"
 
 namespace engine::physics {
 
@@ -45,8 +46,10 @@ class Neighbourhood {
   bool covers(const b2AABB& bounds, std::uint64_t pass) const {
     return keptAt_ == pass && reach_.Contains(bounds);
   }
-  // Every body other than `self` with a shape near `bounds`, fresh from the broad phase.
-  void gather(const b2World& world, const b2AABB& bounds, BodyId self, std::uint64_t pass);
+  // Every body other than `self` with a shape near `bounds`: fresh from the broad phase, and
+  // for bodies placed since Box2D last heard of placements, from where they stand now.
+  void gather(const b2World& world, const Placements& placements, const b2AABB& bounds, BodyId self,
+              std::uint64_t pass);
   // A body that moved this pass, with bounds around where its shapes were at the last pass and
   // are now. If they reach into the box, it is listed and the list is disturbed. One that stays
   // clear of the box overlaps nothing of a walker inside the box, before or after.

@@ -316,13 +316,13 @@ struct PhysicsWorld::Impl {
       if (near.covers(bounds, pass)) {
         near.forgetAnswers();  // kept up, but turned
       } else {
-        catchUpAll();  // the broad phase is read
-        near.gather(world, bounds, id, pass);
+        near.gather(world, placements, bounds, id, pass);
       }
       walk = Neighbourhood::Walk{now.p, now.q, 0.0f, insideBy(bounds, near.reach())};
     }
     // Nothing listed changed or joined, and no answer is due: all of them hold.
-    if (!fresh && !near.disturbed() && walk.walked < walk.soonest) return true;
+    const bool disturbed = near.disturbed();
+    if (!fresh && !disturbed && walk.walked < walk.soonest) return true;
     near.settle();
     const std::vector<BodyId>& nearBodies = near.bodies();
     std::vector<Neighbourhood::Answer>& answers = near.answers();
@@ -332,8 +332,10 @@ struct PhysicsWorld::Impl {
       const BodyId other = nearBodies[i];
       Neighbourhood::Answer& answer = answers[i];
       // The answer holds while the other body has not changed since it was found and the walker
-      // has walked less than its clearance.
-      if (answer.expires > walk.walked && movedAt[other] <= answer.pass) {
+      // has walked less than its clearance. A listed body that changed without reaching into the
+      // box, before or after, overlapped nothing here and still overlaps nothing: only a
+      // disturbed list needs to look.
+      if (answer.expires > walk.walked && (!disturbed || movedAt[other] <= answer.pass)) {
         soonest = std::min(soonest, answer.expires);
         continue;
       }
@@ -494,11 +496,13 @@ void PhysicsWorld::setTransform(BodyId body, Vec2 position, float angleDegrees) 
   // the broad phase quiet.
   Placements& placements = impl_->placements;
   if (placements.position(body, placed) == target && placements.angle(body, placed) == angle) return;
-  placements.place(body, target, angle);
+  placements.place(body, placed, target, angle);
   impl_->placementsChanged = true;
   impl_->touch(body);
-  placed.SetLinearVelocity(b2Vec2(0.0f, 0.0f));
-  placed.SetAngularVelocity(0.0f);
+  if (record->dynamic) {  // a static body has no velocity to stop
+    placed.SetLinearVelocity(b2Vec2(0.0f, 0.0f));
+    placed.SetAngularVelocity(0.0f);
+  }
 }
 
 void PhysicsWorld::setDynamic(BodyId body, bool dynamic) {

@@ -7,6 +7,7 @@
 // exactly as Box2D would store them.
 #include <box2d/box2d.h>
 
+#include <bit>
 #include <cstdint>
 #include <vector>
 
@@ -28,11 +29,17 @@ class Placements {
   }
 
   // The body is to stand here; Box2D is told at the next catchUp.
-  void place(BodyId id, b2Vec2 position, float angle) {
+  void place(BodyId id, b2Body& body, b2Vec2 position, float angle) {
     Held& held = held_[id];
+    held.body = &body;
+    // As b2Body::SetTransform sets it; a walker keeps its angle, and the same angle gives the
+    // same turn without working out its sine and cosine again.
+    if (!held.turnKnown || std::bit_cast<std::uint32_t>(held.angle) != std::bit_cast<std::uint32_t>(angle))
+      held.transform.q.Set(angle);
+    held.turnKnown = true;
     held.position = position;
     held.angle = angle;
-    held.transform.Set(position, angle);  // as b2Body::SetTransform sets it
+    held.transform.p = position;
     heldFlags_[id] = 1;
     if (!listedFlags_[id]) {
       listedFlags_[id] = 1;
@@ -60,6 +67,14 @@ class Placements {
     return box;
   }
 
+  // Calls `visit(BodyId, const b2Body&)` for every body whose placement is held (a destroyed
+  // body is caught up as it goes, so none of these is gone).
+  template <class Visit>
+  void forEachHeld(Visit visit) const {
+    for (BodyId id : pending_)
+      if (held(id)) visit(id, *held_[id].body);
+  }
+
   // Tells Box2D of one body's placement (before anything reads or rebuilds it there).
   void catchUp(BodyId id, b2Body* body) {
     if (!held(id)) return;
@@ -82,6 +97,8 @@ class Placements {
     b2Vec2 position{};
     float angle = 0;
     b2Transform transform{};
+    b2Body* body = nullptr;
+    bool turnKnown = false;  // transform.q is the turn of `angle`
   };
   std::vector<Held> held_;          // index = body id
   std::vector<char> heldFlags_;     // index = body id
