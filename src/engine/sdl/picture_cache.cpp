@@ -1,6 +1,9 @@
 #include "engine/sdl/picture_cache.hpp"
 
 #include <SDL_image.h>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 #include <algorithm>
 #include <cmath>
@@ -24,6 +27,16 @@ constexpr int kSmallestPart = 96 * 1024;
 constexpr int kFirstFrames = 1;
 // Parts read ahead and never asked for are let go after this many frames all the same.
 constexpr std::uint64_t kMostFramesReady = 600;
+
+// Rasterising on several threads leaves each thread's share of the memory allocator holding
+// the parts' freed buffers; they go back to the system once the parts are up.
+constexpr std::uint64_t kFramesBeforeTrim = 30;
+
+void giveBackFreedMemory() {
+#if defined(__GLIBC__)
+  malloc_trim(0);
+#endif
+}
 
 bool isSafeName(std::string_view name) {
   if (name.empty() || name.front() == '/' || name.find('\\') != std::string_view::npos) return false;
@@ -155,6 +168,10 @@ void PictureCache::nextFrame() {
   if (firstFramesLeft_ > 0 && lastRasterisingFrame_ == frame_ && --firstFramesLeft_ == 0) noteFirstParts();
   if (holdingReady_ && ((lastRasterisingFrame_ == frame_ && --rasterisingFramesLeft_ <= 0) || frame_ >= readyUntilFrame_)) {
     dropReady();
+  }
+  if (trimAtFrame_ != 0 && frame_ >= trimAtFrame_) {
+    giveBackFreedMemory();
+    trimAtFrame_ = 0;
   }
   ++frame_;
 }
@@ -342,6 +359,16 @@ void PictureCache::rasteriseWanted() {
   workers_.run(jobsToDo_.size(), [this](std::size_t i) { jobs_[jobsToDo_[i]].surface = rasteriseJob(jobs_[jobsToDo_[i]]); });
   for (Job& job : jobs_) upload(job);
   jobs_.clear();
+  // The first frame that rasterises is the one a start waits for; the next that does gives the
+  // memory back at once (later frames would build on top of it), and a quiet spell after
+  // the first does it too.
+  if (rasterisedBefore_) {
+    giveBackFreedMemory();
+    trimAtFrame_ = 0;
+  } else {
+    trimAtFrame_ = frame_ + kFramesBeforeTrim;
+  }
+  rasterisedBefore_ = true;
 }
 
 // On a worker thread: the part from the store when it has it, else rasterised (and stored).

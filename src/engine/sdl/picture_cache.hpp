@@ -193,6 +193,8 @@ class PictureCache {
   std::size_t textureBytes_ = 0;  // of the pictures' own textures
   std::size_t peakTextureBytes_ = 0;
   std::uint64_t frame_ = 1;
+  std::uint64_t trimAtFrame_ = 0;  // the frame that gives freed memory back (0: none due)
+  bool rasterisedBefore_ = false;
   int evictions_ = 0;
   std::unordered_map<std::string, Picture, StringHash, std::equal_to<>> pictures_;
   std::vector<std::pair<Picture*, std::string_view>> wanted_;

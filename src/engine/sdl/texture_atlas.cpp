@@ -9,6 +9,8 @@ namespace {
 
 constexpr int kShelfStep = 8;  // shelf heights are whole steps, so similar entries share one
 
+constexpr std::size_t kKeptBufferTexels = 64 * 1024;
+
 int roundUp(int value, int step) { return (value + step - 1) / step * step; }
 
 // A shelf takes an entry that leaves at most this much of its height unused.
@@ -187,7 +189,13 @@ bool TextureAtlas::upload(const AtlasSlot& slot, const SDL_Surface& surface) {
     for (int x = kPadding + w; x < paddedWidth; ++x) out[x] = row[w - 1];
   }
   const SDL_Rect area{slot.area.x - kPadding, slot.area.y - kPadding, paddedWidth, paddedHeight};
-  return SDL_UpdateTexture(page, &area, padded_.data(), paddedWidth * 4) == 0;
+  const bool uploaded = SDL_UpdateTexture(page, &area, padded_.data(), paddedWidth * 4) == 0;
+  // A long line of text needs a big buffer once; it is not kept for the small entries after it.
+  if (padded_.capacity() > kKeptBufferTexels) {
+    padded_.clear();
+    padded_.shrink_to_fit();
+  }
+  return uploaded;
 }
 
 SDL_Texture* TextureAtlas::texture(const AtlasSlot& slot) const {
