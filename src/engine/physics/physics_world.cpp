@@ -240,19 +240,12 @@ struct PhysicsWorld::Impl {
     walking.swap(walkingNow);
   }
 
-  // b2TestOverlap without its early exits: which side keeps two boxes apart changes from box to
-  // box, and a handful of boxes are tested for every resting sensor at every pass.
-  static bool boxesMeet(const b2AABB& a, const b2AABB& b) {
-    const b2Vec2 d1 = b.lowerBound - a.upperBound;
-    const b2Vec2 d2 = a.lowerBound - b.upperBound;
-    return !(d1.x > 0.0f) & !(d1.y > 0.0f) & !(d2.x > 0.0f) & !(d2.y > 0.0f);
-  }
-
   bool touchesChange(const b2AABB& box) const {
-    bool meets = false;
-    for (const b2AABB& bounds : changedBounds) meets |= boxesMeet(box, bounds);
-    for (const b2AABB& bounds : leftBounds) meets |= boxesMeet(box, bounds);
-    return meets;
+    for (const b2AABB& bounds : changedBounds)
+      if (b2TestOverlap(box, bounds)) return true;
+    for (const b2AABB& bounds : leftBounds)
+      if (b2TestOverlap(box, bounds)) return true;
+    return false;
   }
 
   // The bounds of all the seeking shapes of a sensor at rest, kept from the first pass it was
