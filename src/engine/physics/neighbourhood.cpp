@@ -57,12 +57,4 @@ void Neighbourhood::gather(const b2World& world, const Placements& placements, c
   keptAt_ = pass;
 }
 
-void Neighbourhood::take(BodyId id, const b2AABB& bounds) {
-  if (id == self_ || !b2TestOverlap(reach_, bounds)) return;
-  disturbed_ = true;
-  if (listed(id)) return;
-  bodies_.push_back(id);
-  answers_.push_back(Answer{});
-}
-
 }  // namespace engine::physics
