@@ -5,12 +5,14 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <future>
 
 #include "app/content_paths.hpp"
 #include "app/process_end.hpp"
 #include "engine/loop/game.hpp"
 #include "engine/scenes/scene_manager.hpp"
 #include "engine/sdl/sdl_backend.hpp"
+#include "save/json_aes.hpp"
 #include "save/cycle/scene_names.hpp"
 #include "scenes/game_scenes.hpp"
 
@@ -85,14 +87,14 @@ int runBareWindow(int reportFd, int width, int height) {
 
 int runFarmStart(int reportFd, const std::string& dataDir) {
   Marks marks{};
-  // As the app does: the catalogues are read while the window comes up.
-  auto content = game::loadGameContentAhead(app::resolveContentPaths().contentDir);
   engine::SdlBackend backend(gameBackendOptions(dataDir));
   marks[kBackendReady] = monotonicNanos();
+  // As the app does.
+  auto cipherReady = std::async(std::launch::async, &game::JsonAES::prepare);
   engine::GameOptions options;
   options.dataDir = dataDir;
   engine::Game game(backend, options);
-  game::registerGameScenes(game, content.get());
+  game::registerGameScenes(game, app::resolveContentPaths().contentDir);
   marks[kContentReady] = monotonicNanos();
   game.scenes().loadScene(std::string(game::scenename::farm));
   runUntilFarmFrame(game, marks);
@@ -123,12 +125,12 @@ int prepareSavedFarm(int reportFd, const std::string& dataDir) {
 
 int runFarmQuit(int reportFd, const std::string& dataDir) {
   Marks marks{};
-  auto content = game::loadGameContentAhead(app::resolveContentPaths().contentDir);
   engine::SdlBackend backend(gameBackendOptions(dataDir));
+  auto cipherReady = std::async(std::launch::async, &game::JsonAES::prepare);
   engine::GameOptions options;
   options.dataDir = dataDir;
   engine::Game game(backend, options);
-  game::registerGameScenes(game, content.get());
+  game::registerGameScenes(game, app::resolveContentPaths().contentDir);
   game.scenes().loadScene(std::string(game::scenename::farm));
   runUntilFarmFrame(game, marks);
   for (int i = 0; i < 10; ++i) game.runFrame(kFrame);

@@ -4,6 +4,7 @@
 #include <chrono>
 #include <cstdio>
 #include <fstream>
+#include <future>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -21,6 +22,7 @@
 #include "engine/platform/data_folder.hpp"
 #include "engine/scenes/scene_manager.hpp"
 #include "engine/sdl/sdl_backend.hpp"
+#include "save/json_aes.hpp"
 #include "save/cycle/scene_names.hpp"
 #include "catalog/catalog_error.hpp"
 #include "scenes/game_scenes.hpp"
@@ -86,9 +88,11 @@ int run(const app::AppFlags& flags) {
   options.contentDir = paths.contentDir;
   options.fontFile = app::fontFileSetting(paths.settingsFile());
   options.pictureStoreDir = app::pictureStoreFolder(engine::DataFolder::resolve(flags.dataDir).path());
-  // The catalogues are read while the window and the graphics driver come up.
-  auto content = game::loadGameContentAhead(paths.contentDir);
   engine::SdlBackend sdl(options);
+  // The save files' cipher library sets itself up while the catalogues are read (about a
+  // millisecond the load pass would wait for). Not earlier: work beside the graphics driver's
+  // coming up slows that down as much as it saves.
+  auto cipherReady = std::async(std::launch::async, &game::JsonAES::prepare);
   app::ScriptedBackend backend(sdl, app::ScriptPlayer(std::move(script.commands)));
 
   engine::GameOptions gameOptions;
@@ -101,7 +105,7 @@ int run(const app::AppFlags& flags) {
                               [artDir](engine::Scene& scene) { app::buildShowcaseScene(scene, artDir); });
 
   try {
-    game::registerGameScenes(game, content.get());
+    game::registerGameScenes(game, paths.contentDir);
   } catch (const game::catalog::CatalogError& error) {
     std::fprintf(stderr, "오리섬을 시작할 수 없습니다: %s\n", error.what());
     return kExitStartup;

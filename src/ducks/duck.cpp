@@ -47,9 +47,7 @@ void duck::fixedUpdate() {
   Movingdef(Moveposition);
 }
 
-void duck::DuckMoving() {
-  timenum -= engine::kFixedStep;
-  if (!(timenum < 0) || !moveTrue) return;
+void duck::startWalk() {
   auto& random = scene().random();
   Randomnum = random.range(1, 4);
   timenum = static_cast<float>(random.range(11, 17));

@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "engine/core/vec.hpp"
+#include "engine/loop/frame_clock.hpp"
 #include "engine/scene/component.hpp"
 
 namespace engine {
@@ -71,7 +72,12 @@ class duck : public engine::Component {
   duckCondition* condition = nullptr;
   std::array<engine::GameObject*, 4> parts{};
 
-  void DuckMoving();
+  // Counts the rest down every fixed step; once it is over, a walk is drawn (startWalk).
+  void DuckMoving() {
+    timenum -= engine::kFixedStep;
+    if (!(timenum < 0) || !moveTrue) return;
+    startWalk();
+  }
   void Movingdef(engine::Vec3 m);
   void layernum(engine::Vec3 position);
   // Growing up at level 4 while the player watches: the panel closes, the burst plays and the
@@ -90,6 +96,7 @@ class duck : public engine::Component {
   void fixedUpdate() override;
 
  private:
+  void startWalk();
   void firstEnable();
   void setMoveint(int value);
 

@@ -25,7 +25,8 @@ class JsonAES {
 
   // Sets the cipher library up and looks the cipher up, which the first file would otherwise
   // pay for (the library reads its configuration and starts its providers: a few milliseconds).
-  // Any thread may call it, any number of times; a start calls it on a thread of its own.
+  // Any thread may call it, any number of times; a start calls it on a thread of its own while
+  // the game's thread reads the catalogues.
   static void prepare();
 
   // The leading UTF-8 bytes of `key`, at most 16, over a block of zero bytes.

@@ -3,7 +3,6 @@
 #include "engine/loop/game.hpp"
 #include "engine/scenes/scene_manager.hpp"
 #include "save/cycle/scene_names.hpp"
-#include "save/json_aes.hpp"
 #include "scenes/farm_scene/farm_scene_builder.hpp"
 #include "scenes/game_content.hpp"
 #include "scenes/loading/loading_scene.hpp"
@@ -14,15 +13,6 @@ namespace game {
 
 void registerGameScenes(engine::Game& game, const std::string& contentDir) {
   registerGameScenes(game, std::make_shared<const GameContent>(loadGameContent(contentDir)));
-}
-
-std::future<std::shared_ptr<const GameContent>> loadGameContentAhead(const std::string& contentDir) {
-  return std::async(std::launch::async, [contentDir] {
-    // The save keeper's first file would set the cipher library up on the game's thread, at the
-    // first frame; here it costs nothing that thread waits for.
-    JsonAES::prepare();
-    return std::make_shared<const GameContent>(loadGameContent(contentDir));
-  });
 }
 
 void registerGameScenes(engine::Game& game, std::shared_ptr<const GameContent> content) {

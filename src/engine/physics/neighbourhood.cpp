@@ -8,7 +8,8 @@ namespace engine::physics {
 namespace {
 
 // How far the box reaches past the sensor's own bounds. Wider boxes last longer but list more
-// bodies to test each step; a few tenths is a couple of dozen steps of walking.
+// bodies; a listed body far off costs little, as its answer holds for a long walk. Half a unit
+// is about fifty steps of a duck's walk.
 constexpr float kReachMargin = 0.5f;
 
 class Gatherer final : public b2QueryCallback {
@@ -44,6 +45,7 @@ void Neighbourhood::gather(const b2World& world, const Placements& placements, c
   placements.forEachHeld([&](BodyId id, const b2Body& body) {
     if (id == self) return;
     for (const b2Fixture* fixture = body.GetFixtureList(); fixture; fixture = fixture->GetNext()) {
+      // (Box2D hands out a body's user data only through a non-const body.)
       if (b2TestOverlap(reach_, placements.boundsOf(const_cast<b2Fixture&>(*fixture)))) {
         if (!listed(id)) bodies_.push_back(id);
         return;
@@ -53,14 +55,6 @@ void Neighbourhood::gather(const b2World& world, const Placements& placements, c
   answers_.assign(bodies_.size(), Answer{});
   disturbed_ = true;
   keptAt_ = pass;
-}
-
-void Neighbourhood::take(BodyId id, const b2AABB& bounds) {
-  if (id == self_ || !b2TestOverlap(reach_, bounds)) return;
-  disturbed_ = true;
-  if (listed(id)) return;
-  bodies_.push_back(id);
-  answers_.push_back(Answer{});
 }
 
 }  // namespace engine::physics

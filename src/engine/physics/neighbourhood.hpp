@@ -53,7 +53,13 @@ class Neighbourhood {
   // A body that moved this pass, with bounds around where its shapes were at the last pass and
   // are now. If they reach into the box, it is listed and the list is disturbed. One that stays
   // clear of the box overlaps nothing of a walker inside the box, before or after.
-  void take(BodyId id, const b2AABB& bounds);
+  void take(BodyId id, const b2AABB& bounds) {
+    if (id == self_ || !b2TestOverlap(reach_, bounds)) return;
+    disturbed_ = true;
+    if (listed(id)) return;
+    bodies_.push_back(id);
+    answers_.push_back(Answer{});
+  }
   // A body that went dark or went away this pass, with its bounds at the last pass: the list is
   // disturbed if they reached into the box (one clear of it overlapped nothing here).
   void lose(const b2AABB& bounds) {

@@ -569,8 +569,7 @@ std::optional<RayHit> PhysicsWorld::raycast(Vec2 origin, Vec2 direction, float l
   const b2Vec2 from(origin.x, origin.y);
   const b2Vec2 to(origin.x + direction.x / span * length, origin.y + direction.y / span * length);
   if ((to - from).LengthSquared() <= 0.0f) return std::nullopt;  // too short to be a segment
-  impl_->catchUpAll();
-  RayQuery query(layers);
+  RayQuery query(layers, impl_->placements);
   b2Fixture* hit = query.run(impl_->world, from, to);
   if (hit == nullptr) return std::nullopt;
   return hitOn(*hit, impl_->userOf(bodyIdOf(*hit)), query.point(), query.fraction());
@@ -578,8 +577,7 @@ std::optional<RayHit> PhysicsWorld::raycast(Vec2 origin, Vec2 direction, float l
 
 std::optional<RayHit> PhysicsWorld::overlapPoint(Vec2 point, LayerMask layers) const {
   if (!std::isfinite(point.x) || !std::isfinite(point.y)) return std::nullopt;
-  impl_->catchUpAll();
-  PointQuery query(point, layers);
+  PointQuery query(point, layers, impl_->placements);
   b2Fixture* hit = query.run(impl_->world);
   if (hit == nullptr) return std::nullopt;
   return hitOn(*hit, impl_->userOf(bodyIdOf(*hit)), b2Vec2(point.x, point.y), 0.0f);
@@ -589,8 +587,7 @@ void PhysicsWorld::overlapPointAll(Vec2 point, std::vector<RayHit>& out, LayerMa
   out.clear();
   if (!std::isfinite(point.x) || !std::isfinite(point.y)) return;
   impl_->pointScratch.clear();
-  impl_->catchUpAll();
-  PointQuery query(point, layers);
+  PointQuery query(point, layers, impl_->placements);
   query.collect(impl_->world, impl_->pointScratch);
   for (b2Fixture* fixture : impl_->pointScratch)
     out.push_back(hitOn(*fixture, impl_->userOf(bodyIdOf(*fixture)), b2Vec2(point.x, point.y), 0.0f));

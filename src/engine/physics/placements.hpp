@@ -2,9 +2,10 @@
 // Where every body stands now. Box2D keeps its broad phase up to date on every placement, which
 // for a walker is a tree update and a search for new pairs fifty times a second, while the tree
 // is only read by the queries (rays, points, a walker gathering what is near it). So a placement
-// is held here, and Box2D hears of it only when something is about to read its tree or its
-// bodies (catchUp). The sensor pass reads transforms and shape bounds through here, worked out
-// exactly as Box2D would store them.
+// is held here, and Box2D hears of it only before it rebuilds, switches or steps the body
+// (catchUp). The sensor pass reads transforms and shape bounds through here, worked out exactly
+// as Box2D would store them; the queries pass over held bodies in the tree and look at them
+// apart, where they stand now (forEachHeld).
 #include <box2d/box2d.h>
 
 #include <bit>

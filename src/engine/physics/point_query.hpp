@@ -7,12 +7,14 @@
 #include <vector>
 
 #include "engine/physics/physics_world.hpp"
+#include "engine/physics/placements.hpp"
 
 namespace engine::physics {
 
 class PointQuery final : public b2QueryCallback {
  public:
-  PointQuery(Vec2 point, LayerMask layers);
+  // Bodies whose placement Box2D has not heard of yet are looked at where they stand now.
+  PointQuery(Vec2 point, LayerMask layers, const Placements& placements);
 
   b2Fixture* run(const b2World& world);  // nullptr when no shape contains the point
   // Every containing fixture, in creation order, appended to `out`.
@@ -20,6 +22,9 @@ class PointQuery final : public b2QueryCallback {
   bool ReportFixture(b2Fixture* fixture) override;
 
  private:
+  void consider(b2Fixture& fixture);
+
+  const Placements& placements_;
   b2Vec2 point_;
   LayerMask layers_;
   std::vector<b2Fixture*>* all_ = nullptr;

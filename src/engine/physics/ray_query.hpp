@@ -7,12 +7,14 @@
 #include <limits>
 
 #include "engine/physics/physics_world.hpp"
+#include "engine/physics/placements.hpp"
 
 namespace engine::physics {
 
 class RayQuery final : public b2RayCastCallback {
  public:
-  explicit RayQuery(LayerMask layers);
+  // Bodies whose placement Box2D has not heard of yet are looked at where they stand now.
+  RayQuery(LayerMask layers, const Placements& placements);
 
   // nullptr when the segment hits nothing; otherwise point() and fraction() describe the hit.
   b2Fixture* run(const b2World& world, b2Vec2 from, b2Vec2 to);
@@ -23,6 +25,9 @@ class RayQuery final : public b2RayCastCallback {
                       float fraction) override;
 
  private:
+  void consider(b2Fixture& fixture, const b2Vec2& point, float fraction);
+
+  const Placements& placements_;
   LayerMask layers_;
   b2Fixture* best_ = nullptr;
   std::uint64_t bestRank_ = std::numeric_limits<std::uint64_t>::max();

@@ -167,12 +167,7 @@ const detail::Affine& GameObject::worldMatrix() const {
   return world_;
 }
 
-Vec3 GameObject::position() const {
-  if (!parent_) return localPosition_;
-  // The world matrix's last column is this very product, when it is up to date.
-  if (!worldStale_) return {world_.m[3], world_.m[7], world_.m[11]};
-  return detail::apply(parent_->worldMatrix(), localPosition_);
-}
+Vec3 GameObject::positionThroughParent() const { return detail::apply(parent_->worldMatrix(), localPosition_); }
 
 void GameObject::setPosition(Vec3 world) {
   setLocalPosition(parent_ ? parent_->inverseTransformPoint(world) : world);

@@ -66,7 +66,12 @@ class GameObject {
   // World transform, composed through the parents (rotation order z, then x, then y). Each
   // object keeps its world matrix until it or an ancestor changes, so reading a position costs
   // a multiplication at most, however deep the object sits.
-  Vec3 position() const;
+  Vec3 position() const {
+    if (!parent_) return localPosition_;
+    // The world matrix's last column is this very product, when it is up to date.
+    if (!worldStale_) return {world_.m[3], world_.m[7], world_.m[11]};
+    return positionThroughParent();
+  }
   void setPosition(Vec3 world);
   Vec3 lossyScale() const;
   float worldRotationZ() const;            // degrees, counter-clockwise
@@ -149,6 +154,7 @@ class GameObject {
   void markTransformChanged();
   void tellWatchers();
   detail::Affine localAffine() const;
+  Vec3 positionThroughParent() const;
 
   Scene* scene_;
   std::string name_;
