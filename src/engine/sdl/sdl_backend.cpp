@@ -106,7 +106,7 @@ SdlBackend::SdlBackend(const SdlBackendOptions& options) {
     // reads the frame straight from it; a real window's buffer is undefined after presenting,
     // so there every frame is drawn into a texture of our own first.
     const char* driver = SDL_GetCurrentVideoDriver();
-    keepsDrawnFrame_ = driver != nullptr && std::string_view(driver) == "offscreen";
+    keepsDrawnFrame_ = !options.frameInOwnTexture && driver != nullptr && std::string_view(driver) == "offscreen";
     softwareRenderer_ = rendererName() == "software";
     refreshSizes();
     // Eight screens of pixels (a farm frame draws about three), never less than the default.
