@@ -84,8 +84,9 @@ class SdlBackendTest : public testing::Test {
 
   void writeArt(const std::string& name, const std::string& svg) { std::ofstream(folder.file(name + ".svg")) << svg; }
 
-  SdlBackend& open(int width = 1280, int height = 720, size_t textCapacity = 512) {
+  SdlBackend& open(int width = 1280, int height = 720, size_t textCapacity = 512, bool ownTexture = false) {
     SdlBackendOptions options;
+    options.frameInOwnTexture = ownTexture;
     options.width = width;
     options.height = height;
     options.vsync = false;
@@ -406,6 +407,62 @@ TEST_F(SdlBackendTest, NeighbouringDrawsFromOneTextureGoOutTogetherInTheirOrder)
   EXPECT_TRUE(near(shot->at(640 + 72 - 9, 360), {255, 0, 0}));   // the small one on top of that
   EXPECT_TRUE(near(shot->at(640 + 72 + 9, 360), {0, 0, 255}));
   EXPECT_TRUE(near(shot->at(640 + 60, 360 + 60), {0, 0, 255})); // the big one where nothing covers it
+}
+
+// The offscreen driver keeps the frame in the window's buffer, so frames are drawn straight
+// there; a real window's frame goes through a texture of our own. Both show the same picture
+// (edges on a pixel's centre included), give or take a level or two of a channel where the
+// driver interpolates a little differently.
+TEST_F(SdlBackendTest, AFrameDrawnStraightShowsWhatAFrameDrawnThroughATextureShows) {
+  auto busyFrame = [&] {
+    DrawList list = frame();
+    list.camera.x = 0.25f;
+    for (int i = 0; i < 12; ++i) {
+      SpriteDraw s = sprite(i % 2 == 0 ? "halves" : "white", {-7.0f + 1.2f * static_cast<float>(i), 0.5f * static_cast<float>(i % 5) - 1, 1.1f, 0.9f},
+                            {1, 1 - 0.05f * static_cast<float>(i), 0.6f, 1 - 0.04f * static_cast<float>(i)});
+      s.rotationDegrees = i % 3 == 0 ? 17.0f * static_cast<float>(i) : 0.0f;
+      s.flipX = i % 4 == 1;
+      list.sprites.push_back(s);
+    }
+    list.sprites.push_back(sprite("halves", {3, -3, 14, 14}, {1, 1, 1, 0.5f}));  // bigger than the view
+    // Panels whose edges fall on pixel centres (half a pixel per canvas unit at 1280 x 720).
+    list.ui.push_back(ui(UiDraw::Kind::Panel, {-600, 300, 402, 202}, {0, 0.6f, 0.2f, 0.8f}));
+    list.ui.push_back(ui(UiDraw::Kind::Image, {404, -202, 302, 98}, {0.2f, 0.3f, 0.9f, 0.7f}));
+    UiDraw gauge = ui(UiDraw::Kind::Image, {0, -500, 602, 62}, {1, 1, 1, 1});
+    gauge.picture = "halves";
+    gauge.fill = 0.37f;
+    list.ui.push_back(gauge);
+    UiDraw label = ui(UiDraw::Kind::Text, {0, 500, 2000, 151}, {0.1f, 0.1f, 0.1f, 0.9f});
+    label.text = "오리섬에 오신 것을 환영해요!";
+    label.fontSize = 73;
+    list.ui.push_back(label);
+    UiDraw clipped = ui(UiDraw::Kind::Panel, {800, 0, 600, 600}, {1, 0, 1, 0.6f});
+    clipped.clipped = true;
+    clipped.clip = {701, 1, 201, 801};
+    list.ui.push_back(clipped);
+    UiDraw cover = ui(UiDraw::Kind::Cover, {}, {0, 0, 0, 0.5f});
+    cover.hole = {-101, -51, 401, 301};
+    cover.holeRound = true;
+    list.ui.push_back(cover);
+    return list;
+  };
+  open();
+  const auto straight = draw(busyFrame());
+  open(1280, 720, 512, true);
+  const auto throughTexture = draw(busyFrame());
+  int differing = 0, beyondTwo = 0;
+  for (int y = 0; y < 720; ++y) {
+    for (int x = 0; x < 1280; ++x) {
+      const Rgb a = straight->at(x, y), b = throughTexture->at(x, y);
+      const int most = std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)});
+      differing += most > 0 ? 1 : 0;
+      beyondTwo += most > 2 ? 1 : 0;
+    }
+  }
+  // Measured: 350 pixels differ, 9 of them (on turned or rounded edges) by more than two
+  // levels; without the nudge the panels' edge rows alone differ in 872 pixels by far more.
+  EXPECT_LE(beyondTwo, 20) << differing << " pixels differ";
+  EXPECT_LT(differing, 2000);
 }
 
 TEST_F(SdlBackendTest, SmallPicturesShareAnAtlasPageBigOnesHaveTheirOwn) {

@@ -22,6 +22,7 @@ namespace {
 constexpr Color kBarColor{1, 0, 0, 1};
 constexpr Uint32 kFramePixelFormat = SDL_PIXELFORMAT_ARGB8888;
 constexpr float kPanelCornerRadius = 28;  // canvas units
+constexpr int kFullHdWidth = 1920;
 
 void setHints() {
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
@@ -105,7 +106,7 @@ SdlBackend::SdlBackend(const SdlBackendOptions& options) {
     // reads the frame straight from it; a real window's buffer is undefined after presenting,
     // so there every frame is drawn into a texture of our own first.
     const char* driver = SDL_GetCurrentVideoDriver();
-    keepsDrawnFrame_ = driver != nullptr && std::string_view(driver) == "offscreen";
+    keepsDrawnFrame_ = !options.frameInOwnTexture && driver != nullptr && std::string_view(driver) == "offscreen";
     softwareRenderer_ = rendererName() == "software";
     refreshSizes();
     // Eight screens of pixels (a farm frame draws about three), never less than the default.
@@ -121,11 +122,15 @@ SdlBackend::SdlBackend(const SdlBackendOptions& options) {
     // were, so a frame drawn straight shows the same pixels, give or take one level of a channel.
     if (keepsDrawnFrame_) batch_->setVerticalNudge(-0.002f);
     SDL_RendererInfo info{};
+    // Pictures on a screen past full HD are drawn with twice the pixels: so is the atlas's page,
+    // and the largest picture it takes, or the page count and the draws between pages grow.
     int pageSize = TextureAtlas::kDefaultPageSize;
+    if (std::max(pixelWidth_, pixelHeight_) > kFullHdWidth) pageSize *= 2;
     if (SDL_GetRendererInfo(renderer_, &info) == 0 && info.max_texture_width > 0) {
       pageSize = std::min({pageSize, info.max_texture_width, info.max_texture_height > 0 ? info.max_texture_height : pageSize});
     }
-    atlas_ = std::make_unique<TextureAtlas>(renderer_, PictureCache::kPixelFormat, pageSize);
+    atlas_ = std::make_unique<TextureAtlas>(renderer_, PictureCache::kPixelFormat, pageSize,
+                                            TextureAtlas::kDefaultLargestEntry * pageSize / TextureAtlas::kDefaultPageSize);
     pictures_ = std::make_unique<PictureCache>(renderer_, options.artDir, 0, budget, options.pictureStoreDir);
     pictures_->useAtlas(*atlas_);
     texts_ = std::make_unique<TextCache>(renderer_, font.found, options.textCacheCapacity);

@@ -40,6 +40,9 @@ struct SdlBackendOptions {
   // drawing the art again (see RasterStore); empty: every start draws afresh.
   std::string pictureStoreDir;
   bool audio = true;       // false: no audio device is opened and sounds are ignored
+  // Every frame is drawn into a texture of our own first, as a real window needs, even where
+  // the window's buffer keeps the frame after presenting (the offscreen driver).
+  bool frameInOwnTexture = false;
 };
 
 // Why the game could not start (no window, no renderer, no Korean font). The message is meant
