@@ -42,9 +42,10 @@ void duck::firstEnable() {
   Moveposition2 = gameObject().position();
 }
 
-// The same as DuckMoving() then Movingdef(Moveposition), laid out so that a resting duck's
-// step calls nothing: drawing a walk and taking a stride are calls at the very end.
+// The record's step, then the same as DuckMoving() and Movingdef(Moveposition), laid out so
+// that drawing a walk and taking a stride are calls at the very end.
 void duck::fixedUpdate() {
+  if (stepsRecord_) condition->step();
   if (!touchOX) {
     timenum -= engine::kFixedStep;
     if (timenum < 0 && moveTrue) return walkThenStep();

@@ -94,6 +94,9 @@ class duck : public engine::Component {
 
   void onEnable() override;
   void fixedUpdate() override;
+  // The record on the same object leaves its own fixed steps to this one: from this step on,
+  // each fixed step begins with the record's (food and coins, then the hunger lock).
+  void takeRecordStep() { stepsRecord_ = true; }
 
  private:
   void startWalk();
@@ -106,6 +109,7 @@ class duck : public engine::Component {
 
   std::array<engine::SpriteRenderer*, 4> partRenderers_{};
   bool enabledBefore_ = false;
+  bool stepsRecord_ = false;
 };
 
 }  // namespace game

@@ -34,7 +34,15 @@ Port* portOn(engine::GameObject* object) {
 }  // namespace
 
 void duckCondition::fixedUpdate() {
-  if (duckproduct) feeddef();
+  // The wandering on the same object was made right after this record, so it steps right after
+  // it: it takes the record's step along, first thing, and the record leaves the fixed steps.
+  // On this very step it has not stepped yet, so nothing is eaten twice.
+  if (walker && walker->condition == this && &walker->gameObject() == &gameObject()) {
+    walker->takeRecordStep();
+    leaveFixedSteps();
+    return;
+  }
+  step();
 }
 
 void duckCondition::feeddef() {

@@ -66,6 +66,10 @@ class duckCondition : public engine::Component {
 
   bool isChick() const { return !ducklevel::grown(duckLevel) || chickOX; }
 
+  // One fixed step of a producing duck: it eats and pays (see feeddef).
+  void step() {
+    if (duckproduct) feeddef();
+  }
   void feeddef();
   void chickdead();
   void duckinfo();

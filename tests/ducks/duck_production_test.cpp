@@ -31,6 +31,34 @@ TEST_F(DuckProductionTest, EachStepAddsTheThirtyTwoBitProductToTheSixtyFourBitTo
   EXPECT_EQ(coinHouse().coin, 1.0e9 + static_cast<double>(product));
 }
 
+// A wandering duck takes its record's step along; a record with no wandering of its own (or one
+// wired to another object's) steps by itself. Either way every record eats and pays once a step.
+TEST_F(DuckProductionTest, EveryRecordEatsAndPaysOnceAStepWithOrWithoutItsOwnWandering) {
+  duckCondition& walking = addDuck(kindOf(1, 1500), {0, 0, 0});
+  duckCondition& alone = scene().createObject("record alone").addComponent<duckCondition>();
+  duckCondition& borrowed = scene().createObject("record with another's walker").addComponent<duckCondition>();
+  for (duckCondition* record : {&walking, &alone, &borrowed}) {
+    record->duckGold_h = 1500;
+    record->duckproduct = true;
+    record->coinObj = &coinHouse();
+    record->fullfeed = 10;
+  }
+  borrowed.walker = walking.walker;
+  coinHouse().coin = 0;
+  const double product = static_cast<double>(1500.0f * 0.00000555556f);
+  double expected = 0;
+  for (int step = 1; step <= 3; ++step) {
+    fixedSteps(1);
+    for (int i = 0; i < 3; ++i) expected += product;
+    EXPECT_EQ(coinHouse().coin, expected) << "step " << step;
+  }
+  float eaten = 10;
+  for (int step = 0; step < 3; ++step) eaten -= engine::kFixedStep;
+  EXPECT_EQ(walking.fullfeed, eaten);
+  EXPECT_EQ(alone.fullfeed, eaten);
+  EXPECT_EQ(borrowed.fullfeed, eaten);
+}
+
 TEST_F(DuckProductionTest, LastCrumbOfFoodPaysOnceMoreThenTheDuckIsHungry) {
   duckCondition& fed = addDuck(kindOf(1, 3600), {0, 0, 0});
   fed.fullfeed = 0.01f;

@@ -16,7 +16,17 @@ class BodyMotion {
   void markChanged(BodyId body);
   // Compares one body with the previous pass and remembers how it stands now. Called for every
   // live body before the pass; the body may be disabled.
-  void settle(BodyId id, const b2Transform& now, bool enabled);
+  // Inline: every walker is settled at every pass.
+  void settle(BodyId id, const b2Transform& now, bool enabled) {
+    Record& record = recordOf(id);
+    // Bit-for-bit equality: any drift, however small, may move a pair across the touching line.
+    const bool same = now.p.x == record.transform.p.x && now.p.y == record.transform.p.y &&
+                      now.q.s == record.transform.q.s && now.q.c == record.transform.q.c;
+    record.still = !record.changed && enabled == record.enabled && same;
+    record.transform = now;
+    record.enabled = enabled;
+    record.changed = false;
+  }
   // True when the body stood still and stayed enabled since the previous pass.
   bool still(BodyId body) const {
     return body < records_.size() && records_[body].still;
@@ -29,7 +39,10 @@ class BodyMotion {
     bool changed = true;
     bool still = false;
   };
-  Record& recordOf(BodyId body);
+  Record& recordOf(BodyId body) {
+    if (records_.size() <= body) records_.resize(body + 1);
+    return records_[body];
+  }
 
   std::vector<Record> records_;  // index = body id
 };

@@ -76,6 +76,11 @@ class Component {
   Life& life() { return life_; }
   const Life& life() const { return life_; }
 
+ protected:
+  // Called from a fixedUpdate override: the component needs no fixed steps from now on (what
+  // it did is taken along by another). The engine calls it no more, from the next step on.
+  void leaveFixedSteps() { fixedUpdateUnused_ = true; }
+
  private:
   friend class GameObject;
   friend class Scene;
