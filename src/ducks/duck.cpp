@@ -42,8 +42,21 @@ void duck::firstEnable() {
   Moveposition2 = gameObject().position();
 }
 
+// The same as DuckMoving() then Movingdef(Moveposition), laid out so that a resting duck's
+// step calls nothing: drawing a walk and taking a stride are calls at the very end.
 void duck::fixedUpdate() {
-  if (!touchOX) DuckMoving();
+  if (!touchOX) {
+    timenum -= engine::kFixedStep;
+    if (timenum < 0 && moveTrue) return walkThenStep();
+  }
+  const engine::Vec3 at = gameObject().position();
+  layernum(at + Moveposition);
+  if (moveTrue || !notcol) return;
+  stride(at, Moveposition);
+}
+
+void duck::walkThenStep() {
+  startWalk();
   Movingdef(Moveposition);
 }
 
@@ -67,6 +80,11 @@ void duck::Movingdef(engine::Vec3 m) {
   const engine::Vec3 at = self.position();
   layernum(at + m);
   if (moveTrue || !notcol) return;
+  stride(at, m);
+}
+
+void duck::stride(engine::Vec3 at, engine::Vec3 m) {
+  engine::GameObject& self = gameObject();
   const float steps = static_cast<float>(kWalkSteps);
   self.setPosition({at.x + m.x / steps, at.y + m.y / steps, at.z});
   ++duckmovingNum;
@@ -80,9 +98,13 @@ void duck::Movingdef(engine::Vec3 m) {
 
 void duck::layernum(engine::Vec3 position) {
   layernumber = drawOrderFromHeight(position.y);
-  if (renderer) renderer->sortingOrder = layernumber;
-  for (engine::SpriteRenderer* part : partRenderers_)
-    if (part) part->sortingOrder = layernumber;
+  const std::int32_t order = layernumber;
+  if (renderer) renderer->sortingOrder = order;
+  // The four parts one by one, in order, without a loop counter.
+  if (partRenderers_[0]) partRenderers_[0]->sortingOrder = order;
+  if (partRenderers_[1]) partRenderers_[1]->sortingOrder = order;
+  if (partRenderers_[2]) partRenderers_[2]->sortingOrder = order;
+  if (partRenderers_[3]) partRenderers_[3]->sortingOrder = order;
 }
 
 void duck::changeduck() {

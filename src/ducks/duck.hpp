@@ -97,6 +97,10 @@ class duck : public engine::Component {
 
  private:
   void startWalk();
+  // Kept out of fixedUpdate, so that a resting duck's step saves and restores nothing.
+  [[gnu::noinline]] void walkThenStep();
+  // One 120th of the walk m from where the duck stands, and the walk's end on the last one.
+  [[gnu::noinline]] void stride(engine::Vec3 at, engine::Vec3 m);
   void firstEnable();
   void setMoveint(int value);
 
