@@ -88,6 +88,8 @@ int run(const app::AppFlags& flags) {
   options.contentDir = paths.contentDir;
   options.fontFile = app::fontFileSetting(paths.settingsFile());
   options.pictureStoreDir = app::pictureStoreFolder(engine::DataFolder::resolve(flags.dataDir).path());
+  // Only a scripted run reads its frames back.
+  options.screenshots = flags.screenshotFile.has_value() || flags.scriptFile.has_value();
   engine::SdlBackend sdl(options);
   // The save files' cipher library sets itself up while the catalogues are read (about a
   // millisecond the load pass would wait for). Not earlier: work beside the graphics driver's

@@ -103,10 +103,12 @@ SdlBackend::SdlBackend(const SdlBackendOptions& options) {
     if (window_ == nullptr) throw SdlStartupError(std::string("cannot open the window: ") + SDL_GetError());
     createRenderer(options.vsync);
     // The offscreen driver draws into a buffer that presenting leaves as it is, so a screenshot
-    // reads the frame straight from it; a real window's buffer is undefined after presenting,
-    // so there every frame is drawn into a texture of our own first.
+    // reads the frame straight from it. A real window's buffer is undefined after presenting, so
+    // a run that takes screenshots draws every frame into a texture of our own first; play
+    // without screenshots needs neither that texture nor the copy of each frame out of it.
     const char* driver = SDL_GetCurrentVideoDriver();
-    keepsDrawnFrame_ = !options.frameInOwnTexture && driver != nullptr && std::string_view(driver) == "offscreen";
+    keepsDrawnFrame_ = driver != nullptr && std::string_view(driver) == "offscreen";
+    drawsIntoWindow_ = !options.frameInOwnTexture && (keepsDrawnFrame_ || !options.screenshots);
     softwareRenderer_ = rendererName() == "software";
     refreshSizes();
     // Eight screens of pixels (a farm frame draws about three), never less than the default.
@@ -120,7 +122,7 @@ SdlBackend::SdlBackend(const SdlBackendOptions& options) {
     // exactly on a pixel's centre the other way than drawing into the window does. A nudge of a
     // five-hundredth of a pixel up (past the driver's sub-pixel step) rounds those edges as they
     // were, so a frame drawn straight shows the same pixels, give or take one level of a channel.
-    if (keepsDrawnFrame_) batch_->setVerticalNudge(-0.002f);
+    if (drawsIntoWindow_) batch_->setVerticalNudge(-0.002f);
     SDL_RendererInfo info{};
     // Pictures on a screen past full HD are drawn with twice the pixels: so is the atlas's page,
     // and the largest picture it takes, or the page count and the draws between pages grow.
@@ -205,7 +207,7 @@ void SdlBackend::refreshSizes() {
 }
 
 void SdlBackend::ensureFrameTarget() {
-  if (keepsDrawnFrame_) return;
+  if (drawsIntoWindow_) return;
   if (frameTarget_ != nullptr && targetWidth_ == pixelWidth_ && targetHeight_ == pixelHeight_) return;
   if (frameTarget_ != nullptr) SDL_DestroyTexture(frameTarget_);
   frameTarget_ = nullptr;
@@ -271,7 +273,7 @@ void SdlBackend::present(const DrawList& frame) {
   if (frameTarget_ != nullptr) {
     SDL_SetRenderTarget(renderer_, nullptr);
     SDL_RenderCopy(renderer_, frameTarget_, nullptr, nullptr);
-  } else if (keepsDrawnFrame_ && !softwareRenderer_) {
+  } else if (drawsIntoWindow_ && keepsDrawnFrame_ && !softwareRenderer_) {
     // Presenting does not wait for the driver here, and its threads would fall ever further
     // behind, keeping every frame not yet drawn (hundreds of megabytes); reading one pixel
     // waits until this frame is drawn.

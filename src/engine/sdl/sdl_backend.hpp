@@ -40,8 +40,12 @@ struct SdlBackendOptions {
   // drawing the art again (see RasterStore); empty: every start draws afresh.
   std::string pictureStoreDir;
   bool audio = true;       // false: no audio device is opened and sounds are ignored
-  // Every frame is drawn into a texture of our own first, as a real window needs, even where
-  // the window's buffer keeps the frame after presenting (the offscreen driver).
+  // Screenshots may be read from the frame (scripted runs). A real window's buffer is undefined
+  // once presented, so there every frame is then drawn into a texture of our own first; when
+  // nobody reads frames back, frames are drawn straight into the window's buffer.
+  bool screenshots = false;
+  // Every frame is drawn into a texture of our own first, even where the window's buffer keeps
+  // the frame after presenting (the offscreen driver).
   bool frameInOwnTexture = false;
 };
 
@@ -104,6 +108,7 @@ class SdlBackend final : public Backend {
   SDL_Renderer* renderer_ = nullptr;
   SDL_Texture* frameTarget_ = nullptr;  // every frame is drawn here, so a screenshot can read it
   bool keepsDrawnFrame_ = false;        // the window's buffer still holds the frame after presenting
+  bool drawsIntoWindow_ = false;        // no frame texture of our own: frames go straight to the window
   bool softwareRenderer_ = false;
   int targetWidth_ = 0, targetHeight_ = 0;
   int pixelWidth_ = 0, pixelHeight_ = 0;
