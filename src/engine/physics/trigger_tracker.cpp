@@ -5,7 +5,8 @@
 namespace engine::physics {
 
 void TriggerTracker::beginStep() {
-  current_.clear();
+  mirrored_ = unchanged_;  // the last step found its pairs unchanged: the two sets are equal
+  writing_ = false;
   changes_.clear();
   events_.clear();
   eventsBuilt_ = false;
@@ -28,6 +29,7 @@ void TriggerTracker::copyThrough(std::size_t upTo) {
 }
 
 void TriggerTracker::openSensor(BodyId sensorBody) {
+  startWriting();
   closeSensor();
   // The last step's set is sorted: the sensor's pairs are one run, found by two searches.
   const auto copied = previous_.begin() + static_cast<std::ptrdiff_t>(copiedUpTo_);
@@ -39,6 +41,7 @@ void TriggerTracker::openSensor(BodyId sensorBody) {
 }
 
 void TriggerTracker::closeSensor() {
+  if (!writing_) return;
   // A resting sensor lists its resting partners in order and adds the few that moved after
   // them: only those are put in place, one insertion each. A pair found twice (through two
   // shapes of one body) is kept once.

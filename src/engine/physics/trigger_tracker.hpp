@@ -20,7 +20,7 @@ class TriggerTracker {
   // step are then left behind, save those carryOver adds again), then its overlaps are added
   // and it is closed.
   void openSensor(BodyId sensorBody);
-  void addOverlap(BodyId sensorBody, BodyId otherBody) { current_.push_back(keyOf(sensorBody, otherBody)); }
+  void addOverlap(BodyId sensorBody, BodyId otherBody) { current_.push_back(keyOf(sensorBody, otherBody)); }  // once opened
   // Whether the previous step reported this pair as overlapping (Enter or Stay).
   bool overlappedBefore(BodyId sensorBody, BodyId otherBody) const;
   // Adds again every overlap of the sensor body at the previous step whose other body passes
@@ -68,6 +68,16 @@ class TriggerTracker {
   std::vector<TriggerEvent> changes_, events_;
   bool eventsBuilt_ = false;
   bool unchanged_ = false;
+  // Whether this step has written current_ yet: it is emptied at the first sensor opened. A
+  // step that opens none has exactly the last step's pairs, and when the step before changed
+  // nothing either, current_ holds those already (mirrored_) and nothing is copied or compared.
+  bool writing_ = false;
+  bool mirrored_ = false;
+  void startWriting() {
+    if (writing_) return;
+    writing_ = true;
+    current_.clear();
+  }
   std::size_t previousCursor_ = 0;  // first pair of previous_ not yet walked this step
   std::size_t copiedUpTo_ = 0;      // pairs of previous_ before this are copied or left behind
   std::size_t sensorStart_ = 0;     // first pair of current_ added since the last close
@@ -107,6 +117,11 @@ void TriggerTracker::mergeSets(Report report) const {
 
 template <class UserOf>
 void TriggerTracker::finishStep(UserOf userOf) {
+  if (!writing_ && mirrored_) {
+    unchanged_ = true;  // both sets hold the same pairs, as after the last step
+    return;
+  }
+  startWriting();
   closeSensor();
   copyThrough(previous_.size());
   // Closed sensor by sensor in increasing order the set is sorted and free of repeats already;
