@@ -45,17 +45,6 @@ void duckCondition::fixedUpdate() {
   step();
 }
 
-void duckCondition::feeddef() {
-  if (fullfeed <= 0) {
-    chickdead();
-    return;
-  }
-  fullfeed -= engine::kFixedStep;
-  // The product is formed in 32-bit floats and only then widened into the house's total.
-  const float earned = static_cast<float>(duckGold_h) * kCoinsPerStepPerHourlyCoin;
-  if (coinObj) coinObj->coin += static_cast<double>(earned);
-}
-
 void duckCondition::chickdead() {
   setMoveint(moveint::kHungry);
   if (walker) walker->touchOX = true;

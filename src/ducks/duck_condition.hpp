@@ -7,7 +7,9 @@
 #include <string>
 
 #include "ducks/duck_levels.hpp"
+#include "ducks/house.hpp"
 #include "engine/backend/backend.hpp"
+#include "engine/loop/frame_clock.hpp"
 #include "engine/scene/component.hpp"
 
 namespace engine {
@@ -18,7 +20,6 @@ class Sound;
 namespace game {
 
 class duck;
-class house;
 
 class duckCondition : public engine::Component {
  public:
@@ -70,7 +71,16 @@ class duckCondition : public engine::Component {
   void step() {
     if (duckproduct) feeddef();
   }
-  void feeddef();
+  void feeddef() {
+    if (fullfeed <= 0) {
+      chickdead();
+      return;
+    }
+    fullfeed -= engine::kFixedStep;
+    // The product is formed in 32-bit floats and only then widened into the house's total.
+    const float earned = static_cast<float>(duckGold_h) * kCoinsPerStepPerHourlyCoin;
+    if (coinObj) coinObj->coin += static_cast<double>(earned);
+  }
   void chickdead();
   void duckinfo();
   void chickclick();
