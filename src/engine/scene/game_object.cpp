@@ -158,13 +158,10 @@ detail::Affine GameObject::localAffine() const {
   return detail::composeTrs(localPosition_, localEuler_, localScale_);
 }
 
-const detail::Affine& GameObject::worldMatrix() const {
-  if (worldStale_) {
-    world_ = parent_ ? detail::multiply(parent_->worldMatrix(), localAffine()) : localAffine();
-    worldStale_ = false;
-    turnStale_ = true;
-  }
-  return world_;
+void GameObject::recomputeWorld() const {
+  world_ = parent_ ? detail::multiply(parent_->worldMatrix(), localAffine()) : localAffine();
+  worldStale_ = false;
+  turnStale_ = true;
 }
 
 Vec3 GameObject::positionThroughParent() const { return detail::apply(parent_->worldMatrix(), localPosition_); }

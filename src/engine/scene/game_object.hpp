@@ -139,7 +139,10 @@ class GameObject {
   // A collider that must hear when this object's world transform (or its layer) changes.
   void watchTransform(Collider& collider);
   void unwatchTransform(Collider& collider);
-  const detail::Affine& worldMatrix() const;
+  const detail::Affine& worldMatrix() const {
+    if (worldStale_) recomputeWorld();
+    return world_;
+  }
   // Whether every component here is known to ignore the trigger call of a phase (0 enter,
   // 1 stay, 2 exit); a new component makes it unknown again.
   bool deafToTrigger(int phase) const { return (triggerDeaf_ >> phase) & 1; }
@@ -155,6 +158,7 @@ class GameObject {
   void tellWatchers();
   detail::Affine localAffine() const;
   Vec3 positionThroughParent() const;
+  void recomputeWorld() const;
 
   Scene* scene_;
   std::string name_;

@@ -85,10 +85,4 @@ Affine inverse(const Affine& a) {
   return out;
 }
 
-Vec3 apply(const Affine& a, Vec3 p) {
-  const float* m = a.m;
-  return {m[0] * p.x + m[1] * p.y + m[2] * p.z + m[3], m[4] * p.x + m[5] * p.y + m[6] * p.z + m[7],
-          m[8] * p.x + m[9] * p.y + m[10] * p.z + m[11]};
-}
-
 }  // namespace engine::detail
