@@ -30,7 +30,12 @@ int usage() {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc < 2) return usage();
+  if (argc >= 2 && (std::string_view(argv[1]) == "--help" || std::string_view(argv[1]) == "-h")) {
+    usage();
+    return 0;
+  }
+  // A first word that looks like an option is a mistyped command, not a folder to fill.
+  if (argc < 2 || argv[1][0] == '-') return usage();
   farmgen::FarmSize size;
   struct Option {
     std::string_view flag;
