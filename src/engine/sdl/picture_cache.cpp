@@ -427,12 +427,7 @@ bool PictureCache::makeTexture(Picture& picture, int width, std::string_view nam
     width = std::max(1, static_cast<int>(std::lround(static_cast<float>(height) * picture.aspect)));
   }
   if (placeOnAtlas(picture, width, height)) {
-    picture.rasterWidth = width;
-    picture.rasterHeight = height;
-    picture.tilesAcross = (width + kTileSize - 1) / kTileSize;
-    picture.tilesDown = (height + kTileSize - 1) / kTileSize;
-    picture.tiles.assign(static_cast<std::size_t>(picture.tilesAcross * picture.tilesDown), Tile::Empty);
-    ++rasterisations_;
+    startRaster(picture, width, height);
     return true;
   }
   SDL_Texture* texture = SDL_CreateTexture(renderer_, kRasterFormat, SDL_TEXTUREACCESS_STATIC, width, height);
@@ -442,13 +437,18 @@ bool PictureCache::makeTexture(Picture& picture, int width, std::string_view nam
   }
   setSmoothBlending(texture);
   adopt(picture, texture);
+  startRaster(picture, width, height);
+  return true;
+}
+
+// A new raster size: every tile of it is still to be drawn.
+void PictureCache::startRaster(Picture& picture, int width, int height) {
   picture.rasterWidth = width;
   picture.rasterHeight = height;
   picture.tilesAcross = (width + kTileSize - 1) / kTileSize;
   picture.tilesDown = (height + kTileSize - 1) / kTileSize;
   picture.tiles.assign(static_cast<std::size_t>(picture.tilesAcross * picture.tilesDown), Tile::Empty);
   ++rasterisations_;
-  return true;
 }
 
 void PictureCache::queueTiles(Picture& picture, std::string_view name) {

@@ -155,6 +155,7 @@ class PictureCache {
   bool placeOnAtlas(Picture& picture, int width, int height);
   void notePeak();
   bool makeTexture(Picture& picture, int width, std::string_view name);
+  void startRaster(Picture& picture, int width, int height);
   void queueTiles(Picture& picture, std::string_view name);
   void queueArea(Picture& picture, std::string_view name, int firstX, int firstY, int lastX, int lastY);
   void upload(Job& job);
