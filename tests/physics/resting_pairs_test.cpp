@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "engine/physics/physics_world.hpp"
+#include "physics/piece_world.hpp"
 #include "physics/shape_builders.hpp"
 
 namespace {
@@ -137,34 +138,6 @@ TEST(RestingBodiesTest, ANewBodyUnderARestingSensorEnters) {
 // A world rebuilt from nothing at every step can remember nothing, so its first step's Enters are
 // the true overlaps. A long random walk where most bodies rest most of the time must agree with
 // it at every step.
-struct Piece {
-  Vec2 at;
-  float angle = 0;
-  bool enabled = true;
-  std::vector<ShapeDef> shapes;
-  bool dynamic = false;
-  bool destroyed = false;
-};
-
-std::set<std::tuple<BodyId, BodyId>> overlapsOf(const PhysicsWorld& world, bool withEnterOnly) {
-  std::set<std::tuple<BodyId, BodyId>> pairs;
-  for (const TriggerEvent& event : world.events()) {
-    if (event.phase == TriggerPhase::Exit) continue;
-    if (withEnterOnly && event.phase != TriggerPhase::Enter) continue;
-    pairs.insert({event.sensorBody, event.otherBody});
-  }
-  return pairs;
-}
-
-void build(PhysicsWorld& world, const std::vector<Piece>& pieces) {
-  for (const Piece& piece : pieces) {
-    const BodyId body = world.createBody(nullptr, piece.at, piece.angle, piece.dynamic);
-    for (const ShapeDef& shape : piece.shapes) world.addShape(body, shape);
-    world.setEnabled(body, piece.enabled);
-    if (piece.destroyed) world.destroyBody(body);  // keeps the ids of later bodies aligned
-  }
-}
-
 TEST(RestingBodiesTest, AgreesWithAFreshWorldOverALongRandomWalk) {
   std::mt19937 random(20261222);
   auto uniform = [&](float low, float high) { return std::uniform_real_distribution<float>(low, high)(random); };

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "engine/physics/physics_world.hpp"
+#include "physics/piece_world.hpp"
 #include "physics/shape_builders.hpp"
 
 namespace {
@@ -22,36 +23,8 @@ using engine::physics::BodyId;
 using engine::physics::PhysicsWorld;
 using engine::physics::TriggerEvent;
 using engine::physics::TriggerPhase;
-using Pairs = std::set<std::tuple<BodyId, BodyId>>;
 
 constexpr float kStep = 0.02f;
-
-struct Piece {
-  Vec2 at;
-  float angle = 0;
-  bool enabled = true;
-  std::vector<ShapeDef> shapes;
-  bool destroyed = false;
-};
-
-Pairs overlapsOf(const PhysicsWorld& world, bool enteredOnly) {
-  Pairs pairs;
-  for (const TriggerEvent& event : world.events()) {
-    if (event.phase == TriggerPhase::Exit) continue;
-    if (enteredOnly && event.phase != TriggerPhase::Enter) continue;
-    pairs.insert({event.sensorBody, event.otherBody});
-  }
-  return pairs;
-}
-
-void build(PhysicsWorld& world, const std::vector<Piece>& pieces) {
-  for (const Piece& piece : pieces) {
-    const BodyId body = world.createBody(nullptr, piece.at, piece.angle, false);
-    for (const ShapeDef& shape : piece.shapes) world.addShape(body, shape);
-    world.setEnabled(body, piece.enabled);
-    if (piece.destroyed) world.destroyBody(body);  // keeps the ids of later bodies aligned
-  }
-}
 
 Pairs freshOverlaps(const std::vector<Piece>& pieces) {
   PhysicsWorld fresh;
