@@ -13,6 +13,7 @@
 #include "save/save_json_writer.hpp"
 #include "save/save_load_error.hpp"
 #include "save/test_records.hpp"
+#include "save/without_derived_keys.hpp"
 
 namespace {
 
@@ -38,21 +39,11 @@ void readListOfNumbers(const nlohmann::json& parsed) {
   (void)sum;
 }
 
-nlohmann::json withoutDerivedKeys(nlohmann::json value) {
-  if (value.is_object()) {
-    for (const char* key : {"normalized", "magnitude", "sqrMagnitude"}) value.erase(key);
-    for (auto& [key, inner] : value.items()) inner = withoutDerivedKeys(inner);
-  } else if (value.is_array()) {
-    for (auto& inner : value) inner = withoutDerivedKeys(inner);
-  }
-  return value;
-}
-
 void compareStoreParser(std::string_view text, const nlohmann::json* general) {
   nlohmann::json fast;
   const bool accepted = game::tryLoad([&] { fast = game::SaveJsonReader::parseRecords(text); }).ok();
   if (accepted != (general != nullptr)) std::abort();
-  if (general != nullptr && fast != withoutDerivedKeys(*general)) std::abort();
+  if (general != nullptr && fast != savetest::withoutDerivedKeys(*general)) std::abort();
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 
 #include "save/save_json_writer.hpp"
 #include "save/test_records.hpp"
+#include "save/without_derived_keys.hpp"
 
 namespace game {
 namespace {
@@ -15,6 +16,7 @@ using savetest::Duck;
 using savetest::Everything;
 using savetest::House;
 using savetest::Wallet;
+using savetest::withoutDerivedKeys;
 
 nlohmann::json parsed(std::string_view text) { return SaveJsonReader::parse(text); }
 
@@ -187,18 +189,6 @@ TEST(SaveJsonReader, RefusesTextsThatAreNotJson) {
   EXPECT_FALSE(tryLoad([&] { parsed(deep); }).ok());
   const std::string fine = std::string(20, '[') + std::string(20, ']');
   EXPECT_TRUE(tryLoad([&] { parsed(fine); }).ok());
-}
-
-// The object model with a vector's derived keys taken out at every level, as the store's reads
-// are meant to give it.
-nlohmann::json withoutDerivedKeys(nlohmann::json value) {
-  if (value.is_object()) {
-    for (const char* key : {"normalized", "magnitude", "sqrMagnitude"}) value.erase(key);
-    for (auto& [key, inner] : value.items()) inner = withoutDerivedKeys(inner);
-  } else if (value.is_array()) {
-    for (auto& inner : value) inner = withoutDerivedKeys(inner);
-  }
-  return value;
 }
 
 TEST(SaveJsonReader, StoreReadsLeaveOutDerivedVectorKeysAndRefuseTheSameTexts) {
