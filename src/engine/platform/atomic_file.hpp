@@ -12,6 +12,10 @@ namespace engine {
 // the old file untouched) when any step fails.
 bool writeFileAtomic(const std::string& path, std::string_view text);
 
+// Writes all of `bytes` to the open file `fd`, going on after interrupted or partial writes;
+// false when the system refuses or writes nothing.
+bool writeAllTo(int fd, std::string_view bytes);
+
 // Reads the whole file, or nothing when it does not exist or cannot be read.
 std::optional<std::string> readWholeFile(const std::string& path);
 

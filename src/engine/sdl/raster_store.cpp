@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "engine/core/log.hpp"
+#include "engine/platform/atomic_file.hpp"
 
 namespace engine {
 
@@ -62,17 +63,6 @@ bool readAll(int fd, void* into, std::size_t size) {
     if (n < 0 && errno == EINTR) continue;
     if (n <= 0) return false;
     at += n;
-    size -= static_cast<std::size_t>(n);
-  }
-  return true;
-}
-
-bool writeAll(int fd, const char* data, std::size_t size) {
-  while (size > 0) {
-    const ssize_t n = ::write(fd, data, size);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) return false;
-    data += n;
     size -= static_cast<std::size_t>(n);
   }
   return true;
@@ -208,7 +198,7 @@ bool RasterStore::writeWhole(const std::string& path, std::string_view bytes) co
   const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
   bool ok = fd >= 0;
   if (ok) {
-    ok = writeAll(fd, bytes.data(), bytes.size());
+    ok = writeAllTo(fd, bytes);
     ok = ::close(fd) == 0 && ok;
     ok = ok && ::rename(temporary.c_str(), path.c_str()) == 0;
     if (!ok) ::unlink(temporary.c_str());
