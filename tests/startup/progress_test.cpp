@@ -593,6 +593,30 @@ TEST_F(Progress, AnIslandSavedAtLevel4ComesBackWith257TilesAndTheLockAt15) {
   EXPECT_TRUE(control.islandShopButton->isLock());
 }
 
+// Notes the most objects its scene holds at its updates; objects destroyed in a frame are still
+// held until that frame ends, so the load frame's count shows every tile laid and torn down.
+struct ObjectCountProbe : engine::Component {
+  std::size_t most = 0;
+  void update(float) override { most = std::max(most, scene().objectCount()); }
+};
+
+TEST_F(Progress, AnIslandSavedAtLevel5LaysItsGroundOnceWhileLoading) {
+  SavedSet set = richFarm();
+  set.island = 5;
+  EXPECT_TRUE(writeSet(store(), set));
+  settings().setInt(game::setting::firstStart, 1);
+  game::FarmScene& farm = buildFarm();
+  auto& probe = farm.field->addComponent<ObjectCountProbe>();
+  frame(0.0f);
+  ASSERT_EQ(island(farm).gridLevel(), 5);
+  EXPECT_EQ(tileCount(farm), 325);
+  frame(0.0f);
+  // Only the first start's ground goes (100 tiles); laying each level's ground on the way up
+  // would hold 145 + 197 + 257 more, all thrown away.
+  ASSERT_GT(probe.most, 0u);
+  EXPECT_LE(probe.most, scene().objectCount() + 100);
+}
+
 struct SavedCount {
   const char* what;
   int saved;

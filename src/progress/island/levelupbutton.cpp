@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 #include "ducks/money.hpp"
 #include "engine/anim/tween.hpp"
 #include "engine/scene/game_object.hpp"
@@ -58,11 +60,18 @@ void levelupbutton::islandup() {
   raiseFrom(from);
 }
 
-void levelupbutton::raiseFrom(std::int32_t from) {
+void levelupbutton::restoreLevel(std::int32_t reached) {
+  const std::int32_t target = std::min(reached, kTopLevel);
+  for (std::int32_t from = gridLevel(); from >= 1 && from < target; from = gridLevel()) {
+    raiseFrom(from, from + 1 == target);
+  }
+}
+
+void levelupbutton::raiseFrom(std::int32_t from, bool layGround) {
   const Step& step = kSteps[static_cast<std::size_t>(from - 1)];
   nowlevel = from + 1;
   if (fielddata != nullptr) fielddata->datadef(step.line, step.end);
-  if (fieldmaker != nullptr) fieldmaker->bottommake(step.tiles);
+  if (fieldmaker != nullptr && layGround) fieldmaker->bottommake(step.tiles);
   if (fielddata != nullptr) fielddata->nowlevel = from + 1;
   if (engine::GameObject* before = levels[static_cast<std::size_t>(from - 1)]) before->setActive(false);
   if (engine::GameObject* after = levels[static_cast<std::size_t>(from)]) after->setActive(true);

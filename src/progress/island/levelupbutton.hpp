@@ -2,7 +2,9 @@
 // The island level-up: five levels, each bought with coins from the island-upgrade entry of the
 // shop. A level-up lays the lattice out two positions wider and longer, lays the ground tiles
 // again, swaps the island's scenery for the next level's and locks the entry behind a higher
-// medal requirement. At load the same steps are replayed, free, once per level above 1.
+// medal requirement. At load the same steps are replayed, free, once per level above 1, with the
+// ground laid once, for the level reached: each step's tiles replace the last step's, so laying
+// them on the way up would build and tear down hundreds of tiles for nothing.
 #include <array>
 #include <cstdint>
 #include <functional>
@@ -60,7 +62,9 @@ class levelupbutton : public engine::Component {
   void textdef();
   void Click();     // accept: buy one level
   void ClickX();    // cancel: hide the confirmation
-  void islandup();  // one level, free, nothing closed (the load's replay)
+  void islandup();  // one level, free, nothing closed
+  // The load's replay: free steps up to `reached` (at most the top), nothing closed.
+  void restoreLevel(std::int32_t reached);
   void islandLockOn(std::int32_t medalNum);
 
   // The level as the shop reads it.
@@ -78,8 +82,8 @@ class levelupbutton : public engine::Component {
     const levelupbutton& owner_;
   };
 
-  // Steps 3, 4, 5 and 7 of a level-up from `from` (1 to 4).
-  void raiseFrom(std::int32_t from);
+  // Steps 3, 4, 5 and 7 of a level-up from `from` (1 to 4); the ground tiles only with `layGround`.
+  void raiseFrom(std::int32_t from, bool layGround = true);
   void closeShop();
 
   View view_{*this};

@@ -151,8 +151,7 @@ LoadOutcome jsonsave::islandload() {
     auto* control = componentOn<levelupbutton>(islandup);
     if (control == nullptr) throw SaveLoadError("the farm has no island level-up");
     // Steps past the top do nothing; a huge saved level must not turn into a huge loop.
-    const std::int32_t steps = std::min(islandlevel, levelupbutton::kTopLevel) - 1;
-    for (std::int32_t i = 0; i < steps; ++i) control->islandup();
+    control->restoreLevel(islandlevel);
   });
 }
 
