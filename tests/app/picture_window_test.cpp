@@ -10,6 +10,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <cstdint>
 #include <fstream>
 #include <memory>
@@ -19,6 +21,7 @@
 
 #include "app_test_folder.hpp"
 #include "engine/sdl/picture_cache.hpp"
+#include "engine/sdl/svg_document.hpp"
 
 namespace engine {
 namespace {
@@ -123,6 +126,41 @@ class PictureWindow : public testing::Test {
     }
     return count;
   }
+  // Texels of `area` in a window that are not the picture's own there (drawn whole, straight from
+  // its file), beyond what cutting it in parts moves at an edge.
+  int wrongFromFile(const Held& window, const SDL_Rect& area) {
+    if (file.empty()) {
+      const SvgDocument document(gridPicture());
+      SDL_Surface* drawn = document.rasterise({0, 0, kRaster, kRaster}, kRaster, kRaster);
+      SDL_Surface* converted = drawn == nullptr ? nullptr : SDL_ConvertSurfaceFormat(drawn, PictureCache::kPixelFormat, 0);
+      if (drawn != nullptr) SDL_FreeSurface(drawn);
+      if (converted == nullptr) return area.w * area.h;
+      file.resize(static_cast<std::size_t>(kRaster) * kRaster);
+      for (int y = 0; y < kRaster; ++y) {
+        std::memcpy(&file[static_cast<std::size_t>(y) * kRaster], static_cast<const Uint8*>(converted->pixels) + y * converted->pitch,
+                    kRaster * 4);
+      }
+      SDL_FreeSurface(converted);
+    }
+    int count = 0;
+    for (int y = area.y; y < area.y + area.h; ++y) {
+      for (int x = area.x; x < area.x + area.w; ++x) {
+        const int wx = x - window.window.x, wy = y - window.window.y;
+        if (wx < 0 || wy < 0 || wx >= window.width || wy >= window.height) {
+          ++count;
+          continue;
+        }
+        const Uint32 a = window.texels[static_cast<std::size_t>(wy) * static_cast<std::size_t>(window.width) + static_cast<std::size_t>(wx)];
+        const Uint32 b = file[static_cast<std::size_t>(y) * kRaster + static_cast<std::size_t>(x)];
+        int most = 0;
+        for (int shift = 0; shift < 32; shift += 8) {
+          most = std::max(most, std::abs(static_cast<int>((a >> shift) & 255) - static_cast<int>((b >> shift) & 255)));
+        }
+        count += most > 3 ? 1 : 0;
+      }
+    }
+    return count;
+  }
   // The raster pixels of `shown`, as the cache widens them for smooth scaling.
   static SDL_Rect pixelsOf(const PictureArea& shown) {
     const int left = std::max(0, static_cast<int>(std::floor(shown.left * kRaster)) - 2);
@@ -136,6 +174,7 @@ class PictureWindow : public testing::Test {
   std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> screen{nullptr, &SDL_FreeSurface};
   SDL_Renderer* renderer = nullptr;
   std::unique_ptr<PictureCache> windowed, whole;
+  std::vector<Uint32> file;  // the picture drawn whole from its file, once asked for
 };
 
 TEST_F(PictureWindow, APictureMuchBiggerThanTheScreenHoldsOnlyTheWindowAroundWhatShows) {
@@ -164,6 +203,7 @@ TEST_F(PictureWindow, APictureMuchBiggerThanTheScreenHoldsOnlyTheWindowAroundWha
   EXPECT_EQ(whole->textureBytes(), static_cast<std::size_t>(kRaster) * kRaster * 4);
   // What shows is the whole raster's texels, at the window's place.
   EXPECT_EQ(differing(window, raster, needed), 0);
+  EXPECT_LE(wrongFromFile(window, needed), needed.w * needed.h / 50);
   EXPECT_EQ(windowed->pixelsRasterised(), whole->pixelsRasterised());
   // A picture that fits the screen and its margins is held whole, however little of it shows.
   auto fits = makeCache(true);
@@ -216,6 +256,8 @@ TEST_F(PictureWindow, PanningGrowsTheWindowKeepingWhatItHeldAndTheRenderersState
     SDL_RenderSetViewport(renderer, &viewport);
     SDL_RenderSetClipRect(renderer, &clip);
     ASSERT_EQ(differing(window, raster, pixelsOf(shown)), 0) << shown.left << "," << shown.top;
+    const SDL_Rect needed = pixelsOf(shown);
+    ASSERT_LE(wrongFromFile(window, needed), needed.w * needed.h / 50) << shown.left << "," << shown.top;
     EXPECT_EQ(windowed->textureBytes(), static_cast<std::size_t>(window.width) * window.height * 4);
     grown = windowed->windowGrowths();
   }
@@ -229,7 +271,9 @@ TEST_F(PictureWindow, PanningGrowsTheWindowKeepingWhatItHeldAndTheRenderersState
   const PictureView lastAll = show(*whole, {0, 0, 1, 1});
   EXPECT_TRUE(last.whole());
   SDL_SetRenderTarget(renderer, nullptr);
-  EXPECT_EQ(differing(held(last), held(lastAll), {0, 0, kRaster, kRaster}), 0);
+  const Held all = held(last);
+  EXPECT_EQ(differing(all, held(lastAll), {0, 0, kRaster, kRaster}), 0);
+  EXPECT_LE(wrongFromFile(all, {0, 0, kRaster, kRaster}), kRaster * kRaster / 50);
   // Back to where it started: nothing left to draw.
   const std::int64_t drawn = windowed->pixelsRasterised();
   show(*windowed, steps.front());
@@ -297,7 +341,9 @@ TEST_F(PictureWindow, PartsKeptByAnEarlierStartLandAtTheirPlaceInTheWindow) {
     EXPECT_EQ(next->partsRasterised(), 0) << "every part came from the store";
     EXPECT_GT(next->partsFromStore(), 0);
     EXPECT_EQ(next->partsReadAhead() > 0, readAhead);
-    EXPECT_EQ(differing(held(view), earlier, pixelsOf(shown)), 0);
+    const Held window = held(view);
+    EXPECT_EQ(differing(window, earlier, pixelsOf(shown)), 0);
+    EXPECT_LE(wrongFromFile(window, pixelsOf(shown)), pixelsOf(shown).w * pixelsOf(shown).h / 50);
   }
 }
 
