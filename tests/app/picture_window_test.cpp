@@ -15,13 +15,13 @@
 #include <cstdint>
 #include <fstream>
 #include <memory>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "app_test_folder.hpp"
 #include "engine/sdl/picture_cache.hpp"
 #include "engine/sdl/svg_document.hpp"
+#include "grid_picture.hpp"
 
 namespace engine {
 namespace {
@@ -29,21 +29,6 @@ namespace {
 constexpr int kScreen = 256;  // what the cache is told shows at once
 constexpr int kRaster = 1024;  // the picture's raster: four screens across
 constexpr int kTile = PictureCache::kTileSize;
-
-// Cells of a colour each, so a texel taken from the wrong place (a tile off) shows.
-std::string gridPicture() {
-  std::ostringstream svg;
-  svg << R"(<svg xmlns="http://www.w3.org/2000/svg" width="230" height="230" viewBox="0 0 230 230">)";
-  for (int row = 0; row < 23; ++row) {
-    for (int column = 0; column < 23; ++column) {
-      svg << "<rect x=\"" << column * 10 << "\" y=\"" << row * 10 << "\" width=\"10\" height=\"10\" fill=\"rgb("
-          << (column * 37 + 11) % 256 << "," << (row * 53 + 29) % 256 << "," << (row * column * 11 + 70) % 256
-          << ")\"/>";
-    }
-  }
-  svg << R"(<circle cx="115" cy="115" r="80" fill="none" stroke="#101010" stroke-width="3"/></svg>)";
-  return svg.str();
-}
 
 // The texels of `texture`, read through a target of its size; the renderer's target comes back.
 std::vector<Uint32> texelsOf(SDL_Renderer* renderer, SDL_Texture* texture, int& width, int& height) {
