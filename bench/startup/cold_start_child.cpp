@@ -4,6 +4,7 @@
 #include <time.h>
 #include <unistd.h>
 
+#include <array>
 #include <cstdio>
 #include <future>
 
@@ -70,7 +71,39 @@ long long monotonicNanos() {
   return static_cast<long long>(now.tv_sec) * 1'000'000'000LL + now.tv_nsec;
 }
 
-int runBareWindow(int reportFd, int width, int height) {
+namespace {
+
+// Waits until the frame drawn so far is in the window's buffer. The offscreen driver's present
+// returns before its threads have drawn anything, so a program that ends right after presenting
+// never draws its frame at all; the game reads one pixel before presenting there (see
+// SdlBackend::present), and a bare window measured against it must end at the same point.
+void waitUntilDrawn(SDL_Renderer* renderer) {
+  Uint32 pixel = 0;
+  const SDL_Rect one{0, 0, 1, 1};
+  SDL_RenderReadPixels(renderer, &one, SDL_PIXELFORMAT_ABGR8888, &pixel, 4);
+}
+
+// One small picture, drawn as the game draws every picture: a smoothly scaled, blended texture
+// sent as geometry.
+void drawOnePicture(SDL_Renderer* renderer) {
+  constexpr int kSide = 64;
+  SDL_Texture* texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ABGR8888, SDL_TEXTUREACCESS_STATIC, kSide, kSide);
+  if (texture == nullptr) return;
+  std::array<Uint32, kSide * kSide> pixels{};
+  for (std::size_t i = 0; i < pixels.size(); ++i) pixels[i] = 0x80ff8040u ^ static_cast<Uint32>(i);
+  SDL_UpdateTexture(texture, nullptr, pixels.data(), kSide * 4);
+  SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+  SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+  const SDL_Color white{255, 255, 255, 255};
+  const SDL_Vertex corners[4] = {{{100, 100}, white, {0, 0}}, {{600, 100}, white, {1, 0}},
+                                 {{600, 500}, white, {1, 1}}, {{100, 500}, white, {0, 1}}};
+  const int order[6] = {0, 1, 2, 0, 2, 3};
+  SDL_RenderGeometry(renderer, texture, corners, 4, order, 6);
+}
+
+}  // namespace
+
+int runBareWindow(int reportFd, int width, int height, BareFrame frame) {
   if (SDL_Init(SDL_INIT_VIDEO) != 0) return 1;
   SDL_Window* window = SDL_CreateWindow("bare", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                         width, height, SDL_WINDOW_RESIZABLE);
@@ -80,6 +113,8 @@ int runBareWindow(int reportFd, int width, int height) {
   if (renderer == nullptr) return 1;
   SDL_SetRenderDrawColor(renderer, 140, 204, 237, 255);
   SDL_RenderClear(renderer);
+  if (frame == BareFrame::kOnePicture) drawOnePicture(renderer);
+  if (frame != BareFrame::kPresented) waitUntilDrawn(renderer);
   SDL_RenderPresent(renderer);
   reportDone(reportFd);
   _exit(0);

@@ -13,9 +13,14 @@ namespace startupbench {
 enum Mark { kBackendReady, kContentReady, kFarmBuilt, kFirstFarmFrame, kMarkCount };
 using Marks = std::array<long long, kMarkCount>;
 
-// A bare program: SDL video, a window (1280 x 720 unless told), a renderer, one cleared and
-// presented frame.
-int runBareWindow(int reportFd, int width = 1280, int height = 720);
+// How far a bare window's one frame goes: presented as soon as it is asked for (on the offscreen
+// driver the process then ends before the frame is drawn); cleared and drawn into the window's
+// buffer, then presented, as the game's frames are; or the same with one small picture on it,
+// the least any program that shows a picture asks of the graphics driver.
+enum class BareFrame { kPresented, kDrawn, kOnePicture };
+
+// A bare program: SDL video, a window (1280 x 720 unless told), a renderer, one cleared frame.
+int runBareWindow(int reportFd, int width = 1280, int height = 720, BareFrame frame = BareFrame::kPresented);
 // The game: backend, content, scenes, the farm scene with its load pass, its first frame.
 int runFarmStart(int reportFd, const std::string& dataDir);
 // A new farm that is saved by quitting, so that later starts have a farm to restore.

@@ -11,7 +11,13 @@
 // median_pair_ratio = the median over the iterations of farm / bare within each pair;
 // sdl_window_ms and median_ratio_to_sdl_window, the same against sdl_window, a bare window in a
 // program of its own that links SDL alone (the bare child, being this program, also loads every
-// library the game links, and that part of the game's own start is inside bare_ms); and
+// library the game links, and that part of the game's own start is inside bare_ms);
+// drawn_bare_ms and median_ratio_to_drawn_bare, against the bare child with its frame drawn
+// before it is presented: on the offscreen driver presenting does not draw, and the plain bare
+// child ends before its frame is drawn, while the game's first frame is drawn in full (it
+// waits for that before presenting, to keep the driver from queueing frames), so only this
+// pair ends at the same point; picture_bare_ms and median_ratio_to_picture_bare, the same with
+// one small picture drawn, the first draw that makes the driver generate its texture code; and
 // the game's phase marks since the spawn: at_window_ms (SDL backend with renderer, font and
 // mixer up), at_content_ms (catalogues read, scenes registered), at_farm_built_ms (the farm built
 // and switched to; the frame it arrives in is not shown); farm_ms ends after the restoring frame
@@ -22,6 +28,8 @@
 //
 // Peak memory against the bare window of the same size:
 //   startup_bench --cold-start-child bare FD DATA_DIR [WxH]   (under /usr/bin/time -v)
+// and against the same with its frame drawn, or with one picture drawn: the kinds bare-drawn
+// and bare-picture instead of bare.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <spawn.h>
@@ -140,8 +148,8 @@ void runColdStarts(benchmark::State& state, bool keptPictures) {
     state.SkipWithError("could not save a farm to start from");
     return;
   }
-  double farmTotal = 0, bareTotal = 0, sdlWindowTotal = 0;
-  std::vector<double> ratios, sdlWindowRatios;
+  double farmTotal = 0, bareTotal = 0, sdlWindowTotal = 0, drawnTotal = 0, pictureTotal = 0;
+  std::vector<double> ratios, sdlWindowRatios, drawnRatios, pictureRatios;
   std::array<double, startupbench::kMarkCount> phaseTotals{};
   for (auto _ : state) {
     if (!keptPictures) {
@@ -151,7 +159,9 @@ void runColdStarts(benchmark::State& state, bool keptPictures) {
     const Timing bare = spawnChild("bare", farm.path());
     const Timing game = spawnChild("farm", farm.path());
     const Timing sdlWindow = spawnSdlWindow();
-    if (!bare.ok || !game.ok || !sdlWindow.ok) {
+    const Timing drawn = spawnChild("bare-drawn", farm.path());
+    const Timing picture = spawnChild("bare-picture", farm.path());
+    if (!bare.ok || !game.ok || !sdlWindow.ok || !drawn.ok || !picture.ok) {
       state.SkipWithError("a child did not report its first frame");
       return;
     }
@@ -160,6 +170,10 @@ void runColdStarts(benchmark::State& state, bool keptPictures) {
     sdlWindowTotal += sdlWindow.milliseconds;
     ratios.push_back(game.milliseconds / bare.milliseconds);
     sdlWindowRatios.push_back(game.milliseconds / sdlWindow.milliseconds);
+    drawnTotal += drawn.milliseconds;
+    pictureTotal += picture.milliseconds;
+    drawnRatios.push_back(game.milliseconds / drawn.milliseconds);
+    pictureRatios.push_back(game.milliseconds / picture.milliseconds);
     for (std::size_t m = 0; m < phaseTotals.size(); ++m) phaseTotals[m] += game.marks[m];
     state.SetIterationTime(game.milliseconds / 1e3);
   }
@@ -177,6 +191,13 @@ void runColdStarts(benchmark::State& state, bool keptPictures) {
   // here), which the game's own start is spared from paying on top of it.
   state.counters["sdl_window_ms"] = sdlWindowTotal / runs;
   state.counters["median_ratio_to_sdl_window"] = median(sdlWindowRatios);
+  // The same against a bare window whose frame is drawn before it is presented, as the game's
+  // is; and against one that also shows one small picture, which is when this driver first
+  // generates the code it draws textures with.
+  state.counters["drawn_bare_ms"] = drawnTotal / runs;
+  state.counters["median_ratio_to_drawn_bare"] = median(drawnRatios);
+  state.counters["picture_bare_ms"] = pictureTotal / runs;
+  state.counters["median_ratio_to_picture_bare"] = median(pictureRatios);
   // Where the game's start goes, each as time since the spawn.
   state.counters["at_window_ms"] = phaseTotals[startupbench::kBackendReady] / runs;
   state.counters["at_content_ms"] = phaseTotals[startupbench::kContentReady] / runs;
@@ -227,11 +248,14 @@ int runChild(int argc, char** argv) {
   const std::string kind = argv[2];
   const int fd = std::atoi(argv[3]);
   const std::string dataDir = argv[4];
-  if (kind == "bare") {
+  if (kind == "bare" || kind == "bare-drawn" || kind == "bare-picture") {
     // An optional WxH: the bare window to hold a game window of that size against (memory).
     int width = 1280, height = 720;
     if (argc >= 6 && std::sscanf(argv[5], "%dx%d", &width, &height) != 2) return 2;
-    return startupbench::runBareWindow(fd, width, height);
+    const startupbench::BareFrame frame = kind == "bare"         ? startupbench::BareFrame::kPresented
+                                          : kind == "bare-drawn" ? startupbench::BareFrame::kDrawn
+                                                                 : startupbench::BareFrame::kOnePicture;
+    return startupbench::runBareWindow(fd, width, height, frame);
   }
   if (kind == "farm") return startupbench::runFarmStart(fd, dataDir);
   if (kind == "prepare") return startupbench::prepareSavedFarm(fd, dataDir);
