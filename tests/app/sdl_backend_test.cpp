@@ -14,6 +14,7 @@
 #include "engine/core/log.hpp"
 #include "engine/sdl/picture_cache.hpp"
 #include "engine/sdl/text_cache.hpp"
+#include "grid_picture.hpp"
 
 namespace engine {
 namespace {
@@ -85,9 +86,11 @@ class SdlBackendTest : public testing::Test {
 
   void writeArt(const std::string& name, const std::string& svg) { std::ofstream(folder.file(name + ".svg")) << svg; }
 
-  SdlBackend& open(int width = 1280, int height = 720, size_t textCapacity = 512, bool ownTexture = false) {
+  SdlBackend& open(int width = 1280, int height = 720, size_t textCapacity = 512, bool ownTexture = false,
+                   bool pictureWindows = true) {
     SdlBackendOptions options;
     options.frameInOwnTexture = ownTexture;
+    options.pictureWindows = pictureWindows;
     options.width = width;
     options.height = height;
     options.vsync = false;
@@ -256,6 +259,73 @@ TEST_F(SdlBackendTest, APictureBiggerThanTheViewIsRasterisedWhereItShows) {
   backend->present(centred);
   backend->present(moved);
   EXPECT_EQ(backend->pictures().pixelsRasterised(), filled);
+}
+
+// A picture drawn much bigger than the view is held as a window of its raster around what shows;
+// as the camera pans across all of it (mirrored on some rows, with a picture on top, inside the
+// bars of a screen that is not 16:9, through the frame's own texture) the screen shows what it
+// shows with the whole raster held, and nothing is rasterised twice.
+TEST_F(SdlBackendTest, APictureMuchBiggerThanTheViewShowsTheSameFromAWindowOfIt) {
+  writeArt("grid", gridPicture());
+  struct Step {
+    float x, y;
+    bool mirrored;
+  };
+  std::vector<Step> steps;
+  for (int row = 0; row < 4; ++row) {
+    for (int column = 0; column < 5; ++column) {
+      const float x = -11.0f + 5.5f * static_cast<float>(row % 2 == 0 ? column : 4 - column);
+      steps.push_back({x, -15.0f + 10.0f * static_cast<float>(row), row != 1});
+    }
+  }
+  steps.push_back({-10.5f, 15.5f, false});  // a small step back: within the window
+  const auto frameAt = [&](const Step& step) {
+    DrawList list = frame();
+    list.camera.x = step.x;
+    list.camera.y = step.y;
+    SpriteDraw grid = sprite("grid", {0, 0, 40, 40});  // 2880 px square
+    grid.flipX = step.mirrored;
+    list.sprites.push_back(grid);
+    list.sprites.push_back(sprite("halves", {step.x + 2, step.y, 3, 3}, {1, 1, 1, 0.8f}));
+    return list;
+  };
+  const auto ownBytes = [&] { return backend->pictures().textureBytes() - backend->pictures().atlas()->pageBytes(); };
+  std::vector<std::unique_ptr<Shot>> windowedShots;
+  open(1280, 800, 512, true, true);
+  std::size_t firstWindowBytes = 0;
+  for (const Step& step : steps) {
+    windowedShots.push_back(draw(frameAt(step)));
+    if (firstWindowBytes == 0) firstWindowBytes = ownBytes();
+  }
+  const std::int64_t windowedPixels = backend->pictures().pixelsRasterised();
+  const int windowedParts = backend->pictures().partsRasterised();
+  const int growths = backend->pictures().windowGrowths();
+  open(1280, 800, 512, true, false);
+  for (std::size_t i = 0; i < steps.size(); ++i) {
+    const auto whole = draw(frameAt(steps[i]));
+    if (i == 0) {
+      // The tiles that show and their margins, against the whole 2897 texels square.
+      EXPECT_LT(firstWindowBytes, ownBytes() / 3);
+      EXPECT_GE(firstWindowBytes, std::size_t{1280} * 720 * 4);
+    }
+    int differing = 0, beyondTwo = 0;
+    for (int y = 0; y < 800; ++y) {
+      for (int x = 0; x < 1280; ++x) {
+        const Rgb a = windowedShots[i]->at(x, y), b = whole->at(x, y);
+        const int most = std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)});
+        differing += most > 0 ? 1 : 0;
+        beyondTwo += most > 2 ? 1 : 0;
+      }
+    }
+    // The window's quad is cut where the window ends, off screen, so texture coordinates are
+    // interpolated from other corners: a level here and there.
+    EXPECT_EQ(beyondTwo, 0) << "step " << i << ": " << differing << " pixels differ";
+    EXPECT_LT(differing, 1280 * 8) << "step " << i;
+    EXPECT_TRUE(near(windowedShots[i]->at(640, 10), {255, 0, 0})) << "the bars stay outside the view";
+  }
+  EXPECT_GE(growths, 4);
+  EXPECT_EQ(windowedPixels, backend->pictures().pixelsRasterised()) << "nothing was rasterised twice";
+  EXPECT_EQ(windowedParts, backend->pictures().partsRasterised());
 }
 
 TEST_F(SdlBackendTest, AFrameOfASceneThatJustArrivedLeavesTheLastFrameOnScreen) {

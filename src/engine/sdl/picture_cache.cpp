@@ -73,6 +73,40 @@ void spanOf(float from, float to, int size, int& first, int& last) {
   last = std::min(size, static_cast<int>(std::ceil(hi * static_cast<float>(size))) + kFilterMargin);
 }
 
+// The raster pixels of a `width` x `height` raster that `shown` asks for, margin included.
+SDL_Rect shownPixels(const PictureArea& shown, int width, int height) {
+  int left = 0, right = 0, top = 0, bottom = 0;
+  spanOf(shown.left, shown.right, width, left, right);
+  spanOf(shown.top, shown.bottom, height, top, bottom);
+  return {left, top, right - left, bottom - top};
+}
+
+bool contains(const SDL_Rect& outer, const SDL_Rect& inner) {
+  return inner.x >= outer.x && inner.y >= outer.y && inner.x + inner.w <= outer.x + outer.w &&
+         inner.y + inner.h <= outer.y + outer.h;
+}
+
+SDL_Rect uniteRects(const SDL_Rect& a, const SDL_Rect& b) {
+  SDL_Rect both{};
+  SDL_UnionRect(&a, &b, &both);
+  return both;
+}
+
+// The span of whole tiles [first, last) of a `size`-texel side holding `from`..`from + length`,
+// `margin` tiles more each side; the whole side when it is no longer than `beyond` plus both
+// margins (or `beyond` is 0), since then a window would save little and grow at every pan.
+void windowSpan(int from, int length, int size, int beyond, int& first, int& last) {
+  constexpr int kTile = PictureCache::kTileSize, kMargin = PictureCache::kWindowMarginTiles;
+  first = 0;
+  last = size;
+  if (beyond <= 0 || size <= beyond + 2 * kMargin * kTile || length <= 0) return;
+  const int tiles = (size + kTile - 1) / kTile;
+  const int firstTile = std::max(0, from / kTile - kMargin);
+  const int lastTile = std::min(tiles - 1, (from + length - 1) / kTile + kMargin);
+  first = firstTile * kTile;
+  last = std::min(size, (lastTile + 1) * kTile);
+}
+
 }  // namespace
 
 PictureCache::PictureCache(SDL_Renderer* renderer, std::string artDir, int workers, std::size_t budgetBytes,
@@ -240,6 +274,7 @@ void PictureCache::drop(Picture& picture) {
   textureBytes_ -= picture.bytes;
   picture.bytes = 0;
   picture.rasterWidth = picture.rasterHeight = 0;
+  picture.window = {};
   picture.tiles.clear();
 }
 
@@ -284,6 +319,14 @@ PictureView PictureCache::view(std::string_view name, float pixelWidth, float pi
     view.uv = atlas_->uv(picture->slot);
     view.width = picture->slot.area.w;
     view.height = picture->slot.area.h;
+  } else if (picture->svg != nullptr && picture->rasterWidth > 0 &&
+             (picture->window.w != picture->rasterWidth || picture->window.h != picture->rasterHeight)) {
+    const SDL_Rect& window = picture->window;
+    const auto fullWidth = static_cast<float>(picture->rasterWidth), fullHeight = static_cast<float>(picture->rasterHeight);
+    view.width = picture->rasterWidth;
+    view.height = picture->rasterHeight;
+    view.part = {static_cast<float>(window.x) / fullWidth, static_cast<float>(window.y) / fullHeight,
+                 static_cast<float>(window.w) / fullWidth, static_cast<float>(window.h) / fullHeight};
   } else {
     SDL_QueryTexture(picture->texture, nullptr, nullptr, &view.width, &view.height);
   }
@@ -435,7 +478,8 @@ bool PictureCache::makeTexture(Picture& picture, int width, std::string_view nam
     startRaster(picture, width, height);
     return true;
   }
-  SDL_Texture* texture = SDL_CreateTexture(renderer_, kRasterFormat, SDL_TEXTUREACCESS_STATIC, width, height);
+  const SDL_Rect window = windowFor(picture, width, height, shownPixels(picture.wantedArea, width, height));
+  SDL_Texture* texture = SDL_CreateTexture(renderer_, kRasterFormat, SDL_TEXTUREACCESS_STATIC, window.w, window.h);
   if (texture == nullptr) {
     engine::log("no texture for picture " + std::string(name) + " (" + SDL_GetError() + ")");
     return false;
@@ -443,7 +487,77 @@ bool PictureCache::makeTexture(Picture& picture, int width, std::string_view nam
   setSmoothBlending(texture);
   adopt(picture, texture);
   startRaster(picture, width, height);
+  picture.window = window;
   return true;
+}
+
+// The raster pixels a texture of the picture's own holds so that `wanted` is in it: the tiles
+// of `wanted` and a margin, on each side along which the picture is bigger than the screen; all
+// of it otherwise. A picture drawn whole at once (no frame to cut parts from) is held whole.
+SDL_Rect PictureCache::windowFor(const Picture& picture, int width, int height, const SDL_Rect& wanted) const {
+  SDL_Rect window{0, 0, width, height};
+  if (picture.svg == nullptr || !picture.svg->framed()) return window;
+  int first = 0, last = 0;
+  windowSpan(wanted.x, wanted.w, width, windowBeyondWidth_, first, last);
+  window.x = first;
+  window.w = last - first;
+  windowSpan(wanted.y, wanted.h, height, windowBeyondHeight_, first, last);
+  window.y = first;
+  window.h = last - first;
+  return window;
+}
+
+// More of a windowed picture shows: a texture for the bigger `window` takes over what the old
+// one holds, copied on the renderer (nothing is rasterised or read again), and the old one goes.
+// Where the copy cannot be made, the tiles are left to be filled again as they show.
+void PictureCache::growWindow(Picture& picture, const SDL_Rect& window, std::string_view name) {
+  SDL_Texture* old = picture.texture;
+  const SDL_Rect was = picture.window;
+  // Draws gathered with the old texture go out before it is copied and destroyed.
+  if (beforeRelease_) beforeRelease_(old);
+  bool copied = false;
+  SDL_Texture* grown = nullptr;
+  if (SDL_RenderTargetSupported(renderer_) == SDL_TRUE) {
+    grown = SDL_CreateTexture(renderer_, kRasterFormat, SDL_TEXTUREACCESS_TARGET, window.w, window.h);
+  }
+  if (grown != nullptr) {
+    // Whatever the frame is being drawn into comes back as it was: target, viewport and clip.
+    SDL_Texture* target = SDL_GetRenderTarget(renderer_);
+    SDL_Rect viewport{}, clip{};
+    SDL_RenderGetViewport(renderer_, &viewport);
+    const bool clipping = SDL_RenderIsClipEnabled(renderer_) == SDL_TRUE;
+    SDL_RenderGetClipRect(renderer_, &clip);
+    if (SDL_SetRenderTarget(renderer_, grown) == 0) {
+      // Texel for texel: no blending with the new texture's empty texels, no smoothing.
+      SDL_SetTextureBlendMode(old, SDL_BLENDMODE_NONE);
+      SDL_SetTextureScaleMode(old, SDL_ScaleModeNearest);
+      const SDL_Rect to{was.x - window.x, was.y - window.y, was.w, was.h};
+      copied = SDL_RenderCopy(renderer_, old, nullptr, &to) == 0;
+      SDL_SetRenderTarget(renderer_, target);
+      SDL_RenderSetViewport(renderer_, &viewport);
+      SDL_RenderSetClipRect(renderer_, clipping ? &clip : nullptr);
+    }
+    if (!copied) engine::log("picture window not copied: " + std::string(name) + " (" + SDL_GetError() + ")");
+  } else {
+    grown = SDL_CreateTexture(renderer_, kRasterFormat, SDL_TEXTUREACCESS_STATIC, window.w, window.h);
+  }
+  if (grown == nullptr) {
+    // No room for a bigger one: the old window stays, and what lies outside it is left out.
+    engine::log("no texture for picture " + std::string(name) + " (" + SDL_GetError() + ")");
+    setSmoothBlending(old);
+    return;
+  }
+  setSmoothBlending(grown);
+  SDL_DestroyTexture(old);
+  textureBytes_ -= picture.bytes;
+  picture.texture = grown;
+  picture.window = window;
+  picture.bytes = static_cast<std::size_t>(window.w) * static_cast<std::size_t>(window.h) * 4;
+  textureBytes_ += picture.bytes;
+  ++windowGrowths_;
+  if (!copied) std::fill(picture.tiles.begin(), picture.tiles.end(), Tile::Empty);
+  keepWithinBudget();
+  notePeak();
 }
 
 // A new raster size: every tile of it is still to be drawn.
@@ -463,9 +577,16 @@ void PictureCache::queueTiles(Picture& picture, std::string_view name) {
     if (picture.tiles.front() == Tile::Empty) queueArea(picture, name, 0, 0, picture.tilesAcross - 1, picture.tilesDown - 1);
     return;
   }
-  int left = 0, right = 0, top = 0, bottom = 0;
-  spanOf(picture.wantedArea.left, picture.wantedArea.right, picture.rasterWidth, left, right);
-  spanOf(picture.wantedArea.top, picture.wantedArea.bottom, picture.rasterHeight, top, bottom);
+  const SDL_Rect shown = shownPixels(picture.wantedArea, picture.rasterWidth, picture.rasterHeight);
+  if (shown.w <= 0 || shown.h <= 0) return;
+  // Tiles of it outside the window: the window grows to take them in first (and if it cannot,
+  // what it holds is still filled).
+  if (!contains(picture.window, shown)) {
+    growWindow(picture, uniteRects(picture.window, windowFor(picture, picture.rasterWidth, picture.rasterHeight, shown)), name);
+  }
+  const SDL_Rect& window = picture.window;
+  const int left = std::max(shown.x, window.x), right = std::min(shown.x + shown.w, window.x + window.w);
+  const int top = std::max(shown.y, window.y), bottom = std::min(shown.y + shown.h, window.y + window.h);
   if (right <= left || bottom <= top) return;
   // The smallest block of tiles holding every shown tile still empty.
   int firstX = picture.tilesAcross, firstY = picture.tilesDown, lastX = -1, lastY = -1;
@@ -538,7 +659,14 @@ void PictureCache::upload(Job& job) {
   if (picture.slot.valid()) {
     atlas_->upload(picture.slot, *surface);
   } else {
-    SDL_UpdateTexture(picture.texture, &area, surface->pixels, surface->pitch);
+    // Parts are cut in the whole raster's pixels; the texture holds its window of them.
+    if (!contains(picture.window, area)) {
+      setTiles(picture, area, Tile::Empty);
+      SDL_FreeSurface(surface);
+      return;
+    }
+    const SDL_Rect to{area.x - picture.window.x, area.y - picture.window.y, area.w, area.h};
+    SDL_UpdateTexture(picture.texture, &to, surface->pixels, surface->pitch);
   }
   pixelsRasterised_ += static_cast<std::int64_t>(area.w) * area.h;
   setTiles(picture, area, Tile::Filled);

@@ -11,9 +11,13 @@
 // RasterStore), so the next start reads them instead of drawing them again; what a start drew in
 // its first frame is read ahead by the next one, on a thread, while the game is still getting
 // ready. With an atlas (useAtlas), small pictures share its pages instead of a texture each, so
-// drawing many of them in a row keeps one texture.
+// drawing many of them in a row keeps one texture. A picture drawn bigger than the screen gets a
+// texture holding only a window of its raster, around what shows (see windowPicturesBeyond): the
+// driver keeps every texel of a texture in memory, shown or not. The window grows, keeping what
+// it holds, when more of the picture comes into view.
 #include <SDL.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cstdint>
 #include <functional>
@@ -42,12 +46,19 @@ struct PictureView {
   SDL_Texture* texture = nullptr;
   SDL_FRect uv{0, 0, 1, 1};  // left, top, width, height as fractions of the texture
   int width = 0, height = 0; // the picture's texels
+  // The part of the picture `uv` holds, as fractions of its width and height: all of it, unless
+  // the texture is a window of a picture bigger than the screen. What lies outside is not on
+  // screen and is left out of the draw.
+  SDL_FRect part{0, 0, 1, 1};
+  bool whole() const { return part.x == 0 && part.y == 0 && part.w == 1 && part.h == 1; }
 };
 
 class PictureCache {
  public:
   static constexpr int kSmallestRaster = 16;
   static constexpr int kTileSize = 64;
+  // Tiles a window reaches past what shows on each side, so a small pan does not grow it.
+  static constexpr int kWindowMarginTiles = 2;
 
   // `artDir` holds <name>.svg (or <name>.png) files; names may contain folders ("ducks/duck01").
   // `workers`: threads that rasterise at once (0: as many as the machine has cores, up to 8).
@@ -87,6 +98,16 @@ class PictureCache {
   // Called with a texture just before the cache destroys it or frees part of it (a draw batch
   // holding draws with it sends them first).
   void setBeforeRelease(std::function<void(SDL_Texture*)> hook) { beforeRelease_ = std::move(hook); }
+
+  // From now on a picture whose raster is wider than `width` (or taller than `height`) plus a
+  // window's margins each side gets a texture only as wide (tall) as the tiles that show plus
+  // the margins; the backend passes its view's size. 0: every picture gets its whole raster.
+  void windowPicturesBeyond(int width, int height) {
+    windowBeyondWidth_ = std::max(0, width);
+    windowBeyondHeight_ = std::max(0, height);
+  }
+  // How many times a window grew to take in more of its picture.
+  int windowGrowths() const { return windowGrowths_; }
 
   // Drops every texture (the renderer lost them); files stay in memory.
   void releaseTextures();
@@ -132,6 +153,7 @@ class PictureCache {
     SDL_Texture* texture = nullptr;  // its own, or the atlas page it is on
     AtlasSlot slot;                  // where on the atlas, if it is on one
     int rasterWidth = 0, rasterHeight = 0;  // the size the texture was made for
+    SDL_Rect window{};  // the raster pixels its own texture holds (all of them, unless windowed)
     int tilesAcross = 0, tilesDown = 0;
     std::vector<Tile> tiles;
     float aspect = 1;  // width / height
@@ -157,6 +179,8 @@ class PictureCache {
   void notePeak();
   bool makeTexture(Picture& picture, int width, std::string_view name);
   void startRaster(Picture& picture, int width, int height);
+  SDL_Rect windowFor(const Picture& picture, int width, int height, const SDL_Rect& wanted) const;
+  void growWindow(Picture& picture, const SDL_Rect& window, std::string_view name);
   void queueTiles(Picture& picture, std::string_view name);
   void queueArea(Picture& picture, std::string_view name, int firstX, int firstY, int lastX, int lastY);
   void upload(Job& job);
@@ -198,6 +222,8 @@ class PictureCache {
   std::uint64_t trimAtFrame_ = 0;  // the frame that gives freed memory back (0: none due)
   bool rasterisedBefore_ = false;
   int evictions_ = 0;
+  int windowBeyondWidth_ = 0, windowBeyondHeight_ = 0;
+  int windowGrowths_ = 0;
   std::unordered_map<std::string, Picture, StringHash, std::equal_to<>> pictures_;
   std::vector<std::pair<Picture*, std::string_view>> wanted_;
   std::vector<Job> jobs_;

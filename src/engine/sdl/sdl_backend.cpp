@@ -50,6 +50,37 @@ void cornersOf(const PixelRect& rect, float rotationDegrees, SDL_FPoint pivot, S
   }
 }
 
+// Cuts the quad `corners` showing `source` of a picture (fractions of it) down to the part of
+// it the picture's texture holds, and gives the texture coordinates of that part; false when
+// none of it is held. Only a windowed picture needs it: what its window leaves out is off
+// screen, and texture coordinates must stay within the texture.
+bool cutToHeldPart(const PictureView& picture, const SDL_FRect& source, bool mirror, SDL_FPoint corners[4], SDL_FRect& uv) {
+  const SDL_FRect& part = picture.part;
+  const float left = std::max(source.x, part.x), right = std::min(source.x + source.w, part.x + part.w);
+  const float top = std::max(source.y, part.y), bottom = std::min(source.y + source.h, part.y + part.h);
+  if (right <= left || bottom <= top || source.w <= 0 || source.h <= 0) return false;
+  float u0 = (left - source.x) / source.w, u1 = (right - source.x) / source.w;
+  const float v0 = (top - source.y) / source.h, v1 = (bottom - source.y) / source.h;
+  if (mirror) {
+    const float mirrored = 1 - u1;
+    u1 = 1 - u0;
+    u0 = mirrored;
+  }
+  // The quad is a (possibly turned) rectangle: a point of it is its top left corner plus
+  // fractions of its two sides.
+  const SDL_FPoint origin = corners[0];
+  const SDL_FPoint across{corners[1].x - origin.x, corners[1].y - origin.y};
+  const SDL_FPoint down{corners[3].x - origin.x, corners[3].y - origin.y};
+  const auto at = [&](float u, float v) { return SDL_FPoint{origin.x + u * across.x + v * down.x, origin.y + u * across.y + v * down.y}; };
+  corners[0] = at(u0, v0);
+  corners[1] = at(u1, v0);
+  corners[2] = at(u1, v1);
+  corners[3] = at(u0, v1);
+  uv = {picture.uv.x + (left - part.x) / part.w * picture.uv.w, picture.uv.y + (top - part.y) / part.h * picture.uv.h,
+        (right - left) / part.w * picture.uv.w, (bottom - top) / part.h * picture.uv.h};
+  return true;
+}
+
 SDL_Rect toClipRect(const PixelRect& rect) {
   const int left = static_cast<int>(std::floor(rect.x));
   const int top = static_cast<int>(std::floor(rect.y));
@@ -109,6 +140,7 @@ SdlBackend::SdlBackend(const SdlBackendOptions& options) {
     const char* driver = SDL_GetCurrentVideoDriver();
     keepsDrawnFrame_ = driver != nullptr && std::string_view(driver) == "offscreen";
     drawsIntoWindow_ = !options.frameInOwnTexture && (keepsDrawnFrame_ || !options.screenshots);
+    pictureWindows_ = options.pictureWindows;
     softwareRenderer_ = rendererName() == "software";
     refreshSizes();
     // Eight screens of pixels (a farm frame draws about three), never less than the default.
@@ -253,6 +285,9 @@ void SdlBackend::present(const DrawList& frame) {
   ensureWhite();
   const ViewTransform view(pixelWidth_, pixelHeight_, frame.camera);
   const PixelRect& viewport = view.viewport();
+  if (pictureWindows_) {
+    pictures_->windowPicturesBeyond(static_cast<int>(std::ceil(viewport.w)), static_cast<int>(std::ceil(viewport.h)));
+  }
 
   // Red bars around the 16:9 view, the camera's clear colour inside it.
   SDL_RenderSetClipRect(renderer_, nullptr);
@@ -343,7 +378,9 @@ void SdlBackend::drawSprites(const DrawList& frame, const ViewTransform& view) {
     }
     SDL_FPoint corners[4];
     cornersOf(rect, sprite.rotationDegrees, {rect.x + rect.w / 2, rect.y + rect.h / 2}, corners);
-    batch_->addQuad(picture.texture, corners, toSdlColor(sprite.tint), picture.uv, sprite.flipX);
+    SDL_FRect uv = picture.uv;
+    if (!picture.whole() && !cutToHeldPart(picture, {0, 0, 1, 1}, sprite.flipX, corners, uv)) continue;
+    batch_->addQuad(picture.texture, corners, toSdlColor(sprite.tint), uv, sprite.flipX);
   }
 }
 
@@ -396,12 +433,15 @@ void SdlBackend::drawUiImage(const UiDraw& element, const ViewTransform& view) {
   }
   // A gauge shows the left part of its picture (whole texels), not a squeezed whole.
   SDL_FRect uv = picture.uv;
+  float shownPart = 1;
   if (fill < 1 && picture.width > 0) {
     const long texels = std::max(1L, std::lround(static_cast<float>(picture.width) * fill));
+    shownPart = static_cast<float>(texels) / static_cast<float>(picture.width);
     uv.w = uv.w * static_cast<float>(texels) / static_cast<float>(picture.width);
   }
   SDL_FPoint corners[4];
   cornersOf(shown, element.rotationDegrees, {rect.x + rect.w / 2, rect.y + rect.h / 2}, corners);
+  if (!picture.whole() && !cutToHeldPart(picture, {0, 0, shownPart, 1}, false, corners, uv)) return;
   batch_->addQuad(picture.texture, corners, toSdlColor(element.color), uv);
 }
 

@@ -47,6 +47,9 @@ struct SdlBackendOptions {
   // Every frame is drawn into a texture of our own first, even where the window's buffer keeps
   // the frame after presenting (the offscreen driver).
   bool frameInOwnTexture = false;
+  // A picture drawn bigger than the view gets a texture only for the part of it around what
+  // shows (see PictureCache::windowPicturesBeyond); false: every picture is held whole.
+  bool pictureWindows = true;
 };
 
 // Why the game could not start (no window, no renderer, no Korean font). The message is meant
@@ -111,6 +114,7 @@ class SdlBackend final : public Backend {
   bool keepsDrawnFrame_ = false;        // the window's buffer still holds the frame after presenting
   bool drawsIntoWindow_ = false;        // no frame texture of our own: frames go straight to the window
   bool softwareRenderer_ = false;
+  bool pictureWindows_ = true;
   int targetWidth_ = 0, targetHeight_ = 0;
   int pixelWidth_ = 0, pixelHeight_ = 0;
   bool imageReady_ = false, ttfReady_ = false;
