@@ -5,6 +5,7 @@
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <memory>
@@ -666,6 +667,60 @@ TEST_F(SdlBackendTest, TextsSitOnTheAtlasAndAnEvictedOneGivesItsPlaceBack) {
   EXPECT_EQ(atlas.entries(), withOne) << "the oldest went, and the wide line is not on the page";
   EXPECT_GT(darkPixels(*wide, 0, 300, 1280, 420), 2000);
   EXPECT_EQ(backend->lastFrameStats().draws, 1);
+}
+
+// Twenty pictures of 216 px fill the first atlas page and a shelf of the second, which starts a
+// quarter of a page tall; a big text drawn after a picture from that second page needs a shelf
+// more,
+// so the page grows in the middle of the frame, with that picture's draw still gathered. The
+// frame must show what the next one, drawing the same with the page already grown, shows.
+TEST_F(SdlBackendTest, AnAtlasPageThatGrowsInTheMiddleOfAFrameShowsWhatTheNextFrameShows) {
+  std::vector<std::string> names;  // the draw list names pictures without owning the names
+  for (int i = 0; i < 20; ++i) {
+    char name[8];
+    std::snprintf(name, sizeof name, "p%d", i);
+    names.emplace_back(name);
+    char svg[320];
+    std::snprintf(svg, sizeof svg,
+                  R"(<svg xmlns="http://www.w3.org/2000/svg" width="60" height="60" viewBox="0 0 60 60">)"
+                  R"(<rect x="0" y="0" width="60" height="60" fill="#%02x%02x%02x"/>)"
+                  R"(<rect x="10" y="35" width="40" height="15" fill="#ffffff"/></svg>)",
+                  40 + i * 10, 200 - i * 9, (i * 53) % 256);
+    writeArt(names.back(), svg);
+  }
+  open();
+  auto busyFrame = [&] {
+    DrawList list = frame();
+    for (int i = 0; i < 20; ++i) {
+      list.sprites.push_back(sprite(names[static_cast<std::size_t>(i)],
+                                    {-7.0f + 0.7f * static_cast<float>(i), -3.0f + 0.3f * static_cast<float>(i % 7), 3, 3}));
+    }
+    list.ui.push_back(ui(UiDraw::Kind::Panel, {-900, -500, 300, 200}, {0, 0.6f, 0.2f, 0.8f}));
+    UiDraw last = ui(UiDraw::Kind::Image, {600, -400, 432, 432}, {1, 1, 1, 1});
+    last.picture = names.back();
+    list.ui.push_back(last);
+    // Taller than the room left on the first page.
+    UiDraw label = ui(UiDraw::Kind::Text, {0, 500, 2000, 300}, {0.1f, 0.1f, 0.1f, 1});
+    label.text = "오리섬";
+    label.fontSize = 240;
+    list.ui.push_back(label);
+    return list;
+  };
+  const TextureAtlas& atlas = *backend->pictures().atlas();
+  const auto growing = draw(busyFrame());
+  ASSERT_EQ(atlas.pages(), 2);
+  ASSERT_EQ(atlas.growths(), 1) << "the second page grew in this frame";
+  const auto grown = draw(busyFrame());
+  EXPECT_EQ(atlas.growths(), 1);
+  int differing = 0;
+  for (int y = 0; y < 720; ++y) {
+    for (int x = 0; x < 1280; ++x) {
+      const Rgb a = growing->at(x, y), b = grown->at(x, y);
+      differing += a.r == b.r && a.g == b.g && a.b == b.b ? 0 : 1;
+    }
+  }
+  EXPECT_EQ(differing, 0);
+  EXPECT_GT(darkPixels(*grown, 0, 0, 1280, 200), 1000) << "the text shows";
 }
 
 TEST_F(SdlBackendTest, PlatformServices) {

@@ -34,13 +34,23 @@ class AtlasTest : public testing::Test {
   // The page's texels as they are now, read back by drawing the page 1:1 without blending.
   std::vector<Uint32> readPage(const AtlasSlot& slot) {
     SDL_Texture* page = atlas->texture(slot);
+    const SDL_Point extent = atlas->pageExtent(slot);
+    const SDL_Rect all{0, 0, extent.x, extent.y};
     SDL_SetTextureBlendMode(page, SDL_BLENDMODE_NONE);
-    SDL_RenderCopy(renderer, page, nullptr, nullptr);
+    SDL_RenderCopy(renderer, page, nullptr, &all);
     SDL_SetTextureBlendMode(page, SDL_BLENDMODE_BLEND);
-    const int size = atlas->pageSize();
-    std::vector<Uint32> texels(static_cast<std::size_t>(size * size));
-    SDL_RenderReadPixels(renderer, nullptr, kFormat, texels.data(), size * 4);
+    std::vector<Uint32> texels(static_cast<std::size_t>(extent.x * extent.y));
+    SDL_RenderReadPixels(renderer, &all, kFormat, texels.data(), extent.x * 4);
     return texels;
+  }
+  // A surface of `w` x `h` whose every texel differs, from `seed` on.
+  static std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> pattern(int w, int h, Uint32 seed) {
+    std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> surface(
+        SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, kFormat), &SDL_FreeSurface);
+    auto* texels = static_cast<Uint32*>(surface->pixels);
+    for (int y = 0; y < h; ++y)
+      for (int x = 0; x < w; ++x) texels[y * (surface->pitch / 4) + x] = 0xff000000u | (seed + static_cast<Uint32>(y * w + x) * 2654435761u) >> 8;
+    return surface;
   }
 
   std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> screen{nullptr, &SDL_FreeSurface};
@@ -114,7 +124,7 @@ TEST_F(AtlasTest, FreedRoomIsUsedAgainAndAnEmptyPageGoesBack) {
   ASSERT_TRUE(extra.valid());
   EXPECT_EQ(extra.page, 1);
   EXPECT_EQ(pages.pages(), 2);
-  EXPECT_EQ(pages.pageBytes(), 2u * 128 * 128 * 4);
+  EXPECT_EQ(pages.pageBytes(), (128u * 128 + 128u * 64) * 4) << "the second page only as tall as its shelf";
   pages.release(extra);
   EXPECT_EQ(pages.pages(), 1);
   for (AtlasSlot* slot : {&a, &c, &d}) pages.release(*slot);
@@ -157,6 +167,78 @@ TEST_F(AtlasTest, EachEntrySitsInAFrameOfItsOwnEdgeTexels) {
   std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> wrong(
       SDL_CreateRGBSurfaceWithFormat(0, 2, 2, 32, kFormat), &SDL_FreeSurface);
   EXPECT_FALSE(pages.upload(first, *wrong));
+}
+
+// A page after the first starts a quarter of a page tall; a shelf past its bottom moves it to a
+// taller texture with everything it held copied over, while the frame being drawn (its target,
+// viewport and clip) goes on untouched.
+TEST_F(AtlasTest, ALaterPageGrowsKeepingItsTexelsAndTheRenderersState) {
+  TextureAtlas& pages = make(128, 60, 2);
+  for (int i = 0; i < 4; ++i) ASSERT_EQ(pages.allocate(60, 60).page, 0);
+  std::vector<SDL_Texture*> released;
+  int grown = 0;
+  pages.setBeforeRelease([&](SDL_Texture* texture) { released.push_back(texture); });
+  pages.setAfterGrowth([&] { ++grown; });
+
+  const AtlasSlot first = pages.allocate(60, 20);
+  ASSERT_EQ(first.page, 1);
+  EXPECT_EQ(pages.pageExtent(first).y, 32);
+  const auto firstTexels = pattern(60, 20, 7);
+  ASSERT_TRUE(pages.upload(first, *firstTexels));
+  SDL_Texture* before = pages.texture(first);
+
+  // The frame being drawn: into a texture of its own, in a viewport, clipped.
+  SDL_Texture* frame = SDL_CreateTexture(renderer, kFormat, SDL_TEXTUREACCESS_TARGET, 64, 64);
+  ASSERT_EQ(SDL_SetRenderTarget(renderer, frame), 0);
+  const SDL_Rect viewport{3, 4, 40, 30}, clip{5, 6, 10, 12};
+  SDL_RenderSetViewport(renderer, &viewport);
+  SDL_RenderSetClipRect(renderer, &clip);
+
+  const AtlasSlot second = pages.allocate(60, 40);
+  ASSERT_EQ(second.page, 1) << "the page grows instead of refusing the entry";
+  EXPECT_EQ(pages.growths(), 1);
+  EXPECT_EQ(grown, 1);
+  ASSERT_EQ(released.size(), 1u);
+  EXPECT_EQ(released[0], before) << "told before the old texture goes";
+  EXPECT_NE(pages.texture(first), before);
+  EXPECT_EQ(pages.texture(first), pages.texture(second));
+  EXPECT_EQ(pages.pageExtent(first).y, 128);
+  EXPECT_EQ(pages.pageBytes(), 2u * 128 * 128 * 4);
+
+  EXPECT_EQ(SDL_GetRenderTarget(renderer), frame);
+  SDL_Rect nowViewport{}, nowClip{};
+  SDL_RenderGetViewport(renderer, &nowViewport);
+  SDL_RenderGetClipRect(renderer, &nowClip);
+  EXPECT_TRUE(SDL_RectEquals(&nowViewport, &viewport));
+  EXPECT_TRUE(SDL_RenderIsClipEnabled(renderer));
+  EXPECT_TRUE(SDL_RectEquals(&nowClip, &clip));
+  SDL_SetRenderTarget(renderer, nullptr);
+  SDL_DestroyTexture(frame);
+
+  // The first entry's texels, frame included, where they were; its coordinates follow the page.
+  const SDL_FRect uv = pages.uv(first);
+  EXPECT_FLOAT_EQ(uv.y * 128, static_cast<float>(first.area.y));
+  EXPECT_FLOAT_EQ(uv.h * 128, 20.0f);
+  const std::vector<Uint32> page = readPage(first);
+  const auto* source = static_cast<const Uint32*>(firstTexels->pixels);
+  for (int y = -kPad; y < 20 + kPad; ++y) {
+    for (int x = -kPad; x < 60 + kPad; ++x) {
+      const Uint32 expected = source[std::clamp(y, 0, 19) * (firstTexels->pitch / 4) + std::clamp(x, 0, 59)];
+      ASSERT_EQ(page[static_cast<std::size_t>((first.area.y + y) * 128 + first.area.x + x)], expected)
+          << "texel " << x << "," << y;
+    }
+  }
+  // The records above end with this test; the atlas outlives it.
+  pages.setBeforeRelease(nullptr);
+  pages.setAfterGrowth(nullptr);
+}
+
+// The first page is made whole: every screen fills it, and growing it would copy it twice.
+TEST_F(AtlasTest, TheFirstPageIsWholeFromTheStart) {
+  TextureAtlas& pages = make(128, 60, 2);
+  const AtlasSlot only = pages.allocate(4, 4);
+  EXPECT_EQ(pages.pageExtent(only).y, 128);
+  EXPECT_EQ(pages.pageBytes(), 128u * 128 * 4);
 }
 
 }  // namespace

@@ -264,7 +264,7 @@ void PictureCache::adopt(Picture& picture, SDL_Texture* texture) {
 }
 
 void PictureCache::drop(Picture& picture) {
-  if (picture.texture != nullptr && beforeRelease_) beforeRelease_(picture.texture);
+  if (picture.texture != nullptr && beforeRelease_) beforeRelease_(currentTexture(picture));
   if (picture.slot.valid()) {
     atlas_->release(picture.slot);
   } else if (picture.texture != nullptr) {
@@ -304,14 +304,19 @@ int PictureCache::bucketFor(float needed, int largest) {
 
 SDL_Texture* PictureCache::texture(std::string_view name, float pixelWidth, float pixelHeight, const PictureArea& shown) {
   const Picture* picture = prepare(name, pixelWidth, pixelHeight, shown);
-  return picture == nullptr ? nullptr : picture->texture;
+  return picture == nullptr ? nullptr : currentTexture(*picture);
+}
+
+// An atlas page that grew moves its pictures to another texture.
+SDL_Texture* PictureCache::currentTexture(const Picture& picture) const {
+  return picture.slot.valid() ? atlas_->texture(picture.slot) : picture.texture;
 }
 
 PictureView PictureCache::view(std::string_view name, float pixelWidth, float pixelHeight, const PictureArea& shown) {
   const Picture* picture = prepare(name, pixelWidth, pixelHeight, shown);
   PictureView view;
   if (picture == nullptr || picture->texture == nullptr) return view;
-  view.texture = picture->texture;
+  view.texture = currentTexture(*picture);
   if (picture->slot.valid()) {
     view.uv = atlas_->uv(picture->slot);
     view.width = picture->slot.area.w;

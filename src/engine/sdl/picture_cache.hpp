@@ -177,6 +177,7 @@ class PictureCache {
 
   Picture& load(std::string_view name);
   Picture* prepare(std::string_view name, float pixelWidth, float pixelHeight, const PictureArea& shown);
+  SDL_Texture* currentTexture(const Picture& picture) const;
   bool placeOnAtlas(Picture& picture, int width, int height);
   void notePeak();
   bool makeTexture(Picture& picture, int width, std::string_view name);

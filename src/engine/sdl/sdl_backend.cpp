@@ -169,6 +169,8 @@ SdlBackend::SdlBackend(const SdlBackendOptions& options) {
     pictures_->useAtlas(*atlas_);
     texts_ = std::make_unique<TextCache>(renderer_, font.found, options.textCacheCapacity);
     texts_->useAtlas(*atlas_);
+    atlas_->setBeforeRelease([this](SDL_Texture* texture) { batch_->forget(texture); });
+    atlas_->setAfterGrowth([this] { shareWhite(); });
     pictures_->setBeforeRelease([this](SDL_Texture* texture) { batch_->forget(texture); });
     texts_->setBeforeRelease([this](SDL_Texture* texture) { batch_->forget(texture); });
     painter_ = std::make_unique<ShapePainter>(*batch_);
@@ -335,6 +337,13 @@ void SdlBackend::ensureWhite() {
     painter_->useWhite(nullptr, {0, 0});
     return;
   }
+  shareWhite();
+}
+
+// Where the white texels are now: a page that grew moved them to another texture and other
+// coordinates.
+void SdlBackend::shareWhite() {
+  if (painter_ == nullptr || !white_.valid()) return;
   const SDL_FRect uv = atlas_->uv(white_);
   painter_->useWhite(atlas_->texture(white_), {uv.x + uv.w / 2, uv.y + uv.h / 2});
 }

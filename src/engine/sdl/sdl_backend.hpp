@@ -100,6 +100,7 @@ class SdlBackend final : public Backend {
   void ensureFrameTarget();
   void dropTextures();
   void ensureWhite();
+  void shareWhite();
   void rasteriseFramePictures(const DrawList& frame, const ViewTransform& view);
   void drawSprites(const DrawList& frame, const ViewTransform& view);
   void drawUi(const DrawList& frame, const ViewTransform& view);

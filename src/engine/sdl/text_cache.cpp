@@ -56,7 +56,7 @@ void TextCache::releaseTextures() {
 
 void TextCache::destroy(RenderedText& rendered) {
   if (rendered.texture == nullptr) return;
-  if (beforeRelease_) beforeRelease_(rendered.texture);
+  if (beforeRelease_) beforeRelease_(rendered.slot.valid() ? atlas_->texture(rendered.slot) : rendered.texture);
   if (rendered.slot.valid()) {
     atlas_->release(rendered.slot);
   } else {
@@ -90,6 +90,11 @@ RenderedText TextCache::render(std::string_view text, int pixelSize, Color color
     Entry& entry = found->second;
     if (entry.text == text && entry.pixelSize == pixelSize && entry.rgba == rgba && entry.align == align) {
       entry.lastUsed = frame_;
+      // An atlas page that grew since has moved the text to another texture and coordinates.
+      if (entry.rendered.slot.valid()) {
+        entry.rendered.texture = atlas_->texture(entry.rendered.slot);
+        entry.rendered.uv = atlas_->uv(entry.rendered.slot);
+      }
       return entry.rendered;
     }
     // Two strings with one hash: the newer one takes the place.

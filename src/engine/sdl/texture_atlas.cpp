@@ -23,7 +23,8 @@ TextureAtlas::TextureAtlas(SDL_Renderer* renderer, Uint32 pixelFormat, int pageS
       format_(pixelFormat),
       pageSize_(pageSize),
       largestEntry_(std::min(largestEntry, pageSize - 2 * kPadding)),
-      maxPages_(maxPages) {}
+      maxPages_(maxPages),
+      canGrow_(SDL_RenderTargetSupported(renderer) == SDL_TRUE) {}
 
 TextureAtlas::~TextureAtlas() { releaseAll(); }
 
@@ -36,7 +37,11 @@ int TextureAtlas::pages() const {
 }
 
 std::size_t TextureAtlas::pageBytes() const {
-  return static_cast<std::size_t>(pages()) * static_cast<std::size_t>(pageSize_) * static_cast<std::size_t>(pageSize_) * 4;
+  std::size_t texels = 0;
+  for (const Page& page : pages_) {
+    if (page.texture != nullptr) texels += static_cast<std::size_t>(pageSize_) * static_cast<std::size_t>(page.rows);
+  }
+  return texels * 4;
 }
 
 bool TextureAtlas::fitsWide(int width, int height) const {
@@ -63,7 +68,13 @@ AtlasSlot TextureAtlas::allocate(int width, int height) {
     if (static_cast<int>(pages_.size()) >= maxPages_) return slot;
     pages_.emplace_back();
   }
-  if (!openPage(pages_[fresh])) return slot;
+  // The first page whole (a screen fills it at once), later ones a quarter tall to start with.
+  int rows = pageSize_;
+  if (fresh > 0 && canGrow_) {
+    rows = std::max(1, pageSize_ / 4);
+    while (rows < paddedHeight && rows < pageSize_) rows = std::min(rows * 2, pageSize_);
+  }
+  if (!openPage(pages_[fresh], rows)) return slot;
   place(pages_[fresh], static_cast<int>(fresh), paddedWidth, paddedHeight, Fit::NewShelf, slot);
   return slot;
 }
@@ -96,6 +107,7 @@ bool TextureAtlas::place(Page& page, int pageIndex, int paddedWidth, int paddedH
   }
   const int height = std::min(roundUp(paddedHeight, kShelfStep), pageSize_);
   if (page.nextY + height > pageSize_ || paddedWidth > pageSize_) return false;
+  if (page.nextY + height > page.rows && !grow(page, page.nextY + height)) return false;
   Shelf shelf;
   shelf.y = page.nextY;
   shelf.height = height;
@@ -144,20 +156,81 @@ void TextureAtlas::release(AtlasSlot& slot) {
   slot = {};
 }
 
-bool TextureAtlas::openPage(Page& page) {
-  page.texture = SDL_CreateTexture(renderer_, format_, SDL_TEXTUREACCESS_STATIC, pageSize_, pageSize_);
+bool TextureAtlas::openPage(Page& page, int rows) {
+  // A page that may grow is drawn into when it does.
+  const int access = rows < pageSize_ ? SDL_TEXTUREACCESS_TARGET : SDL_TEXTUREACCESS_STATIC;
+  page.texture = SDL_CreateTexture(renderer_, format_, access, pageSize_, rows);
   if (page.texture == nullptr) return false;
   SDL_SetTextureBlendMode(page.texture, SDL_BLENDMODE_BLEND);
   SDL_SetTextureScaleMode(page.texture, SDL_ScaleModeLinear);
+  page.rows = rows;
   page.shelves.clear();
   page.nextY = 0;
   page.entries = 0;
   return true;
 }
 
+// The page moves to a texture twice as tall (or more, up to square) with its texels copied
+// over; shelves and entries keep their places.
+bool TextureAtlas::grow(Page& page, int rowsNeeded) {
+  if (!canGrow_ || page.rows >= pageSize_) return false;
+  int rows = page.rows;
+  while (rows < rowsNeeded && rows < pageSize_) rows = std::min(rows * 2, pageSize_);
+  if (rows < rowsNeeded) return false;
+  // The copy draws into the new texture, so even a whole page made by growing is a target.
+  SDL_Texture* grown = SDL_CreateTexture(renderer_, format_, SDL_TEXTUREACCESS_TARGET, pageSize_, rows);
+  if (grown == nullptr) return false;
+  SDL_SetTextureBlendMode(grown, SDL_BLENDMODE_BLEND);
+  SDL_SetTextureScaleMode(grown, SDL_ScaleModeLinear);
+  // Draws gathered with the old texture, under the old coordinates, go before it does.
+  if (beforeRelease_) beforeRelease_(page.texture);
+  if (!copyRows(page.texture, grown, page.rows)) {
+    SDL_DestroyTexture(grown);
+    return false;
+  }
+  SDL_DestroyTexture(page.texture);
+  page.texture = grown;
+  page.rows = rows;
+  ++growths_;
+  if (afterGrowth_) afterGrowth_();
+  return true;
+}
+
+// Draws the first `rows` of `from` into `to` texel for texel, then gives the renderer back the
+// target, viewport, clip and scale it had: the frame being drawn goes on as if nothing happened.
+bool TextureAtlas::copyRows(SDL_Texture* from, SDL_Texture* to, int rows) {
+  SDL_Texture* target = SDL_GetRenderTarget(renderer_);
+  SDL_Rect viewport{}, clip{};
+  SDL_RenderGetViewport(renderer_, &viewport);
+  SDL_RenderGetClipRect(renderer_, &clip);
+  const bool clipped = SDL_RenderIsClipEnabled(renderer_) == SDL_TRUE;
+  float scaleX = 1, scaleY = 1;
+  SDL_RenderGetScale(renderer_, &scaleX, &scaleY);
+  if (SDL_SetRenderTarget(renderer_, to) != 0) return false;
+  SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
+  SDL_ScaleMode scale = SDL_ScaleModeLinear;
+  SDL_GetTextureBlendMode(from, &blend);
+  SDL_GetTextureScaleMode(from, &scale);
+  SDL_SetTextureBlendMode(from, SDL_BLENDMODE_NONE);
+  SDL_SetTextureScaleMode(from, SDL_ScaleModeNearest);
+  const SDL_Rect area{0, 0, pageSize_, rows};
+  const bool copied = SDL_RenderCopy(renderer_, from, &area, &area) == 0;
+  SDL_SetTextureBlendMode(from, blend);
+  SDL_SetTextureScaleMode(from, scale);
+  SDL_SetRenderTarget(renderer_, target);
+  SDL_RenderSetViewport(renderer_, &viewport);
+  SDL_RenderSetClipRect(renderer_, clipped ? &clip : nullptr);
+  SDL_RenderSetScale(renderer_, scaleX, scaleY);
+  return copied;
+}
+
 void TextureAtlas::closePage(Page& page) {
-  if (page.texture != nullptr) SDL_DestroyTexture(page.texture);
+  if (page.texture != nullptr) {
+    if (beforeRelease_) beforeRelease_(page.texture);
+    SDL_DestroyTexture(page.texture);
+  }
   page.texture = nullptr;
+  page.rows = 0;
   page.shelves.clear();
   page.nextY = 0;
   entries_ -= page.entries;
@@ -204,9 +277,16 @@ SDL_Texture* TextureAtlas::texture(const AtlasSlot& slot) const {
 }
 
 SDL_FRect TextureAtlas::uv(const AtlasSlot& slot) const {
-  const auto size = static_cast<float>(pageSize_);
-  return {static_cast<float>(slot.area.x) / size, static_cast<float>(slot.area.y) / size,
-          static_cast<float>(slot.area.w) / size, static_cast<float>(slot.area.h) / size};
+  const SDL_Point extent = pageExtent(slot);
+  const auto across = static_cast<float>(extent.x), down = static_cast<float>(std::max(extent.y, 1));
+  return {static_cast<float>(slot.area.x) / across, static_cast<float>(slot.area.y) / down,
+          static_cast<float>(slot.area.w) / across, static_cast<float>(slot.area.h) / down};
+}
+
+SDL_Point TextureAtlas::pageExtent(const AtlasSlot& slot) const {
+  if (!slot.valid() || slot.page >= static_cast<int>(pages_.size())) return {pageSize_, pageSize_};
+  const Page& page = pages_[static_cast<std::size_t>(slot.page)];
+  return {pageSize_, page.texture != nullptr ? page.rows : pageSize_};
 }
 
 }  // namespace engine

@@ -7,9 +7,18 @@
 // have read there (clamped to its edge), never a neighbour. Pages are cut into shelves of
 // similar heights; a freed entry's span goes back to its shelf, and a page whose last entry
 // went is given back to the renderer.
+//
+// The first page is made whole: a screen of the game fills it at once. Later pages hold what the
+// first had no room for, often a small part of a page, and the driver keeps every texel of a
+// texture in memory from the moment it is made; so they start a quarter of a page tall and grow
+// (twice as tall each time, up to a square page) when a new shelf needs the room. Growing moves
+// the page to a new texture: what it holds is copied over on the renderer, the old texture goes,
+// and the entries' texture coordinates change (their texels stay where they were). Who keeps a
+// page's texture or an entry's coordinates asks for them again after `afterGrowth`.
 #include <SDL.h>
 
 #include <cstddef>
+#include <functional>
 #include <vector>
 
 namespace engine {
@@ -52,6 +61,14 @@ class TextureAtlas {
   SDL_Texture* texture(const AtlasSlot& slot) const;
   // The slot's texels as texture coordinates (0..1 of its page).
   SDL_FRect uv(const AtlasSlot& slot) const;
+  // The texels of the slot's page, across and down (a page that has not grown yet is shorter).
+  SDL_Point pageExtent(const AtlasSlot& slot) const;
+
+  // Called with a page's texture just before the atlas destroys it, closing or growing the page
+  // (a draw batch holding draws with it sends them first), and after a page has grown.
+  void setBeforeRelease(std::function<void(SDL_Texture*)> hook) { beforeRelease_ = std::move(hook); }
+  void setAfterGrowth(std::function<void()> hook) { afterGrowth_ = std::move(hook); }
+  int growths() const { return growths_; }
 
   // Drops every page (the renderer lost them); every slot handed out is void from now on.
   void releaseAll();
@@ -72,6 +89,7 @@ class TextureAtlas {
   };
   struct Page {
     SDL_Texture* texture = nullptr;
+    int rows = 0;  // the texture's height; its width is always the page size
     std::vector<Shelf> shelves;
     int nextY = 0;  // where the next shelf starts
     int entries = 0;
@@ -79,7 +97,9 @@ class TextureAtlas {
 
   enum class Fit { Close, NewShelf, Any };
   bool place(Page& page, int pageIndex, int paddedWidth, int paddedHeight, Fit fit, AtlasSlot& slot);
-  bool openPage(Page& page);
+  bool openPage(Page& page, int rows);
+  bool grow(Page& page, int rowsNeeded);
+  bool copyRows(SDL_Texture* from, SDL_Texture* to, int rows);
   void closePage(Page& page);
 
   SDL_Renderer* renderer_;
@@ -87,6 +107,10 @@ class TextureAtlas {
   int pageSize_;
   int largestEntry_;
   int maxPages_;
+  bool canGrow_ = false;  // the renderer draws into textures, which moving a page needs
+  int growths_ = 0;
+  std::function<void(SDL_Texture*)> beforeRelease_;
+  std::function<void()> afterGrowth_;
   int entries_ = 0;
   std::vector<Page> pages_;
   std::vector<Uint32> padded_;  // the entry with its frame, before it goes up
