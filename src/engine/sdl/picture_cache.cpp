@@ -93,16 +93,17 @@ SDL_Rect uniteRects(const SDL_Rect& a, const SDL_Rect& b) {
 }
 
 // The span of whole tiles [first, last) of a `size`-texel side holding `from`..`from + length`,
-// `margin` tiles more each side; the whole side when it is no longer than `beyond` plus both
-// margins (or `beyond` is 0), since then a window would save little and grow at every pan.
-void windowSpan(int from, int length, int size, int beyond, int& first, int& last) {
-  constexpr int kTile = PictureCache::kTileSize, kMargin = PictureCache::kWindowMarginTiles;
+// `margin` tiles more each side; the whole side when it is no longer than `beyond` plus a
+// window's first margins (or `beyond` is 0), since then a window would save little and grow at
+// every pan.
+void windowSpan(int from, int length, int size, int beyond, int margin, int& first, int& last) {
+  constexpr int kTile = PictureCache::kTileSize;
   first = 0;
   last = size;
-  if (beyond <= 0 || size <= beyond + 2 * kMargin * kTile || length <= 0) return;
+  if (beyond <= 0 || size <= beyond + 2 * PictureCache::kWindowMarginTiles * kTile || length <= 0) return;
   const int tiles = (size + kTile - 1) / kTile;
-  const int firstTile = std::max(0, from / kTile - kMargin);
-  const int lastTile = std::min(tiles - 1, (from + length - 1) / kTile + kMargin);
+  const int firstTile = std::max(0, from / kTile - margin);
+  const int lastTile = std::min(tiles - 1, (from + length - 1) / kTile + margin);
   first = firstTile * kTile;
   last = std::min(size, (lastTile + 1) * kTile);
 }
@@ -496,14 +497,15 @@ bool PictureCache::makeTexture(Picture& picture, int width, std::string_view nam
 // The raster pixels a texture of the picture's own holds so that `wanted` is in it: the tiles
 // of `wanted` and a margin, on each side along which the picture is bigger than the screen; all
 // of it otherwise. A picture drawn whole at once (no frame to cut parts from) is held whole.
-SDL_Rect PictureCache::windowFor(const Picture& picture, int width, int height, const SDL_Rect& wanted) const {
+SDL_Rect PictureCache::windowFor(const Picture& picture, int width, int height, const SDL_Rect& wanted,
+                                 int marginTiles) const {
   SDL_Rect window{0, 0, width, height};
   if (picture.svg == nullptr || !picture.svg->framed()) return window;
   int first = 0, last = 0;
-  windowSpan(wanted.x, wanted.w, width, windowBeyondWidth_, first, last);
+  windowSpan(wanted.x, wanted.w, width, windowBeyondWidth_, marginTiles, first, last);
   window.x = first;
   window.w = last - first;
-  windowSpan(wanted.y, wanted.h, height, windowBeyondHeight_, first, last);
+  windowSpan(wanted.y, wanted.h, height, windowBeyondHeight_, marginTiles, first, last);
   window.y = first;
   window.h = last - first;
   return window;
@@ -562,7 +564,10 @@ void PictureCache::queueTiles(Picture& picture, std::string_view name) {
   // Tiles of it outside the window: the window grows to take them in first (and if it cannot,
   // what it holds is still filled).
   if (!contains(picture.window, shown) &&
-      !growWindow(picture, uniteRects(picture.window, windowFor(picture, picture.rasterWidth, picture.rasterHeight, shown)), name)) {
+      !growWindow(picture,
+                  uniteRects(picture.window, windowFor(picture, picture.rasterWidth, picture.rasterHeight, shown,
+                                                       kGrownWindowMarginTiles)),
+                  name)) {
     return;
   }
   const SDL_Rect& window = picture.window;

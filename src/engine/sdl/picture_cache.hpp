@@ -57,8 +57,10 @@ class PictureCache {
  public:
   static constexpr int kSmallestRaster = 16;
   static constexpr int kTileSize = 64;
-  // Tiles a window reaches past what shows on each side, so a small pan does not grow it.
-  static constexpr int kWindowMarginTiles = 2;
+  // Tiles a window reaches past what shows on each side, so a small pan does not grow it; once
+  // panning has grown it, it reaches further, so a pan that goes on grows it seldom.
+  static constexpr int kWindowMarginTiles = 1;
+  static constexpr int kGrownWindowMarginTiles = 4;
 
   // `artDir` holds <name>.svg (or <name>.png) files; names may contain folders ("ducks/duck01").
   // `workers`: threads that rasterise at once (0: as many as the machine has cores, up to 8).
@@ -182,7 +184,8 @@ class PictureCache {
   void notePeak();
   bool makeTexture(Picture& picture, int width, std::string_view name);
   void startRaster(Picture& picture, int width, int height);
-  SDL_Rect windowFor(const Picture& picture, int width, int height, const SDL_Rect& wanted) const;
+  SDL_Rect windowFor(const Picture& picture, int width, int height, const SDL_Rect& wanted,
+                     int marginTiles = kWindowMarginTiles) const;
   bool growWindow(Picture& picture, const SDL_Rect& window, std::string_view name);
   void queueTiles(Picture& picture, std::string_view name);
   void queueArea(Picture& picture, std::string_view name, int firstX, int firstY, int lastX, int lastY);

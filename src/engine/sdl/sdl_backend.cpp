@@ -76,8 +76,18 @@ bool cutToHeldPart(const PictureView& picture, const SDL_FRect& source, bool mir
   corners[1] = at(u1, v0);
   corners[2] = at(u1, v1);
   corners[3] = at(u0, v1);
-  uv = {picture.uv.x + (left - part.x) / part.w * picture.uv.w, picture.uv.y + (top - part.y) / part.h * picture.uv.h,
-        (right - left) / part.w * picture.uv.w, (bottom - top) / part.h * picture.uv.h};
+  // Within the picture's own coordinates even where rounding would carry an edge a hair past
+  // them: the renderer refuses a whole batch with a coordinate outside the texture.
+  const auto span = [](float from, float to, float first, float last, float& start, float& length) {
+    start = std::clamp(from, first, last);
+    const float end = std::clamp(to, start, last);
+    length = end - start;
+    while (length > 0 && start + length > end) length = std::nextafter(length, 0.0f);
+  };
+  span(picture.uv.x + (left - part.x) / part.w * picture.uv.w, picture.uv.x + (right - part.x) / part.w * picture.uv.w,
+       picture.uv.x, picture.uv.x + picture.uv.w, uv.x, uv.w);
+  span(picture.uv.y + (top - part.y) / part.h * picture.uv.h, picture.uv.y + (bottom - part.y) / part.h * picture.uv.h,
+       picture.uv.y, picture.uv.y + picture.uv.h, uv.y, uv.h);
   return true;
 }
 
