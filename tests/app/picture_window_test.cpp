@@ -1,7 +1,7 @@
 // A picture drawn much bigger than the screen gets a texture holding only a window of its raster
 // around what shows. Its texels must be the whole raster's texels at the window's place; panning
-// grows the window and keeps what it held (nothing drawn twice) without leaving the renderer's
-// target, viewport or clip changed; the budget counts the window's bytes; parts kept on disk by an
+// grows the window, reading back what it held from the store (nothing drawn twice), without
+// leaving the renderer's target, viewport or clip changed; the budget counts the window's bytes; parts kept on disk by an
 // earlier start land at their place in a window. Each check is against the same cache holding
 // the whole raster, on a software renderer.
 #include <SDL.h>
@@ -203,9 +203,10 @@ TEST_F(PictureWindow, APictureMuchBiggerThanTheScreenHoldsOnlyTheWindowAroundWha
   EXPECT_GE(width, 300);
 }
 
-TEST_F(PictureWindow, PanningGrowsTheWindowKeepingWhatItHeldAndTheRenderersState) {
-  windowed = makeCache(true);
-  whole = makeCache(false);
+TEST_F(PictureWindow, PanningGrowsTheWindowReadingBackWhatItHeldAndLeavesTheRendererAsItWas) {
+  TestFolder windowedStore{"window-store"}, wholeStore{"whole-store"};
+  windowed = makeCache(true, PictureCache::kDefaultBudgetBytes, windowedStore.path());
+  whole = makeCache(false, PictureCache::kDefaultBudgetBytes, wholeStore.path());
   // The frame is being drawn into a texture of its own, inside a clip and a viewport.
   SDL_Texture* frame = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, kScreen, kScreen);
   ASSERT_NE(frame, nullptr);
@@ -247,10 +248,11 @@ TEST_F(PictureWindow, PanningGrowsTheWindowKeepingWhatItHeldAndTheRenderersState
     grown = windowed->windowGrowths();
   }
   EXPECT_GE(grown, 4) << "the window grew as the picture was panned across";
-  // Nothing was drawn twice: the window drew what the whole raster drew, part for part.
+  // Nothing was drawn twice: the window drew what the whole raster drew, part for part, and
+  // read back from the store what an earlier window held as it showed again.
   EXPECT_EQ(windowed->partsRasterised(), whole->partsRasterised());
-  EXPECT_EQ(windowed->pixelsRasterised(), whole->pixelsRasterised());
-  EXPECT_LE(windowed->pixelsRasterised(), static_cast<std::int64_t>(kRaster) * kRaster);
+  EXPECT_GT(windowed->partsFromStore(), 0);
+  EXPECT_EQ(whole->partsFromStore(), 0);
   // Panned over all of it, the window is the whole raster, every texel where it belongs.
   const PictureView last = show(*windowed, {0, 0, 1, 1});
   const PictureView lastAll = show(*whole, {0, 0, 1, 1});

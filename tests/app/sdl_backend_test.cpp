@@ -87,10 +87,11 @@ class SdlBackendTest : public testing::Test {
   void writeArt(const std::string& name, const std::string& svg) { std::ofstream(folder.file(name + ".svg")) << svg; }
 
   SdlBackend& open(int width = 1280, int height = 720, size_t textCapacity = 512, bool ownTexture = false,
-                   bool pictureWindows = true) {
+                   bool pictureWindows = true, const std::string& pictureStore = {}) {
     SdlBackendOptions options;
     options.frameInOwnTexture = ownTexture;
     options.pictureWindows = pictureWindows;
+    options.pictureStoreDir = pictureStore;
     options.width = width;
     options.height = height;
     options.vsync = false;
@@ -264,7 +265,8 @@ TEST_F(SdlBackendTest, APictureBiggerThanTheViewIsRasterisedWhereItShows) {
 // A picture drawn much bigger than the view is held as a window of its raster around what shows;
 // as the camera pans across all of it (mirrored on some rows, with a picture on top, inside the
 // bars of a screen that is not 16:9, through the frame's own texture) the screen shows what it
-// shows with the whole raster held, and nothing is rasterised twice.
+// shows with the whole raster held, and nothing is rasterised twice: what a smaller window held
+// is read back from the store.
 TEST_F(SdlBackendTest, APictureMuchBiggerThanTheViewShowsTheSameFromAWindowOfIt) {
   writeArt("grid", gridPicture());
   struct Step {
@@ -291,16 +293,17 @@ TEST_F(SdlBackendTest, APictureMuchBiggerThanTheViewShowsTheSameFromAWindowOfIt)
   };
   const auto ownBytes = [&] { return backend->pictures().textureBytes() - backend->pictures().atlas()->pageBytes(); };
   std::vector<std::unique_ptr<Shot>> windowedShots;
-  open(1280, 800, 512, true, true);
+  TestFolder windowedStore{"sdl-window-store"}, wholeStore{"sdl-whole-store"};
+  open(1280, 800, 512, true, true, windowedStore.path());
   std::size_t firstWindowBytes = 0;
   for (const Step& step : steps) {
     windowedShots.push_back(draw(frameAt(step)));
     if (firstWindowBytes == 0) firstWindowBytes = ownBytes();
   }
-  const std::int64_t windowedPixels = backend->pictures().pixelsRasterised();
   const int windowedParts = backend->pictures().partsRasterised();
+  const int windowedReadBack = backend->pictures().partsFromStore();
   const int growths = backend->pictures().windowGrowths();
-  open(1280, 800, 512, true, false);
+  open(1280, 800, 512, true, false, wholeStore.path());
   for (std::size_t i = 0; i < steps.size(); ++i) {
     const auto whole = draw(frameAt(steps[i]));
     if (i == 0) {
@@ -324,8 +327,8 @@ TEST_F(SdlBackendTest, APictureMuchBiggerThanTheViewShowsTheSameFromAWindowOfIt)
     EXPECT_TRUE(near(windowedShots[i]->at(640, 10), {255, 0, 0})) << "the bars stay outside the view";
   }
   EXPECT_GE(growths, 4);
-  EXPECT_EQ(windowedPixels, backend->pictures().pixelsRasterised()) << "nothing was rasterised twice";
-  EXPECT_EQ(windowedParts, backend->pictures().partsRasterised());
+  EXPECT_EQ(windowedParts, backend->pictures().partsRasterised()) << "nothing was rasterised twice";
+  EXPECT_GT(windowedReadBack, 0) << "what a smaller window held was read back";
 }
 
 TEST_F(SdlBackendTest, AFrameOfASceneThatJustArrivedLeavesTheLastFrameOnScreen) {

@@ -275,6 +275,8 @@ void PictureCache::drop(Picture& picture) {
   picture.bytes = 0;
   picture.rasterWidth = picture.rasterHeight = 0;
   picture.window = {};
+  picture.partsHeld.clear();
+  picture.partsToRead.clear();
   picture.tiles.clear();
 }
 
@@ -507,57 +509,35 @@ SDL_Rect PictureCache::windowFor(const Picture& picture, int width, int height, 
   return window;
 }
 
-// More of a windowed picture shows: a texture for the bigger `window` takes over what the old
-// one holds, copied on the renderer (nothing is rasterised or read again), and the old one goes.
-// Where the copy cannot be made, the tiles are left to be filled again as they show.
-void PictureCache::growWindow(Picture& picture, const SDL_Rect& window, std::string_view name) {
-  SDL_Texture* old = picture.texture;
-  const SDL_Rect was = picture.window;
-  // Draws gathered with the old texture go out before it is copied and destroyed.
-  if (beforeRelease_) beforeRelease_(old);
-  bool copied = false;
-  SDL_Texture* grown = nullptr;
-  if (SDL_RenderTargetSupported(renderer_) == SDL_TRUE) {
-    grown = SDL_CreateTexture(renderer_, kRasterFormat, SDL_TEXTUREACCESS_TARGET, window.w, window.h);
-  }
-  if (grown != nullptr) {
-    // Whatever the frame is being drawn into comes back as it was: target, viewport and clip.
-    SDL_Texture* target = SDL_GetRenderTarget(renderer_);
-    SDL_Rect viewport{}, clip{};
-    SDL_RenderGetViewport(renderer_, &viewport);
-    const bool clipping = SDL_RenderIsClipEnabled(renderer_) == SDL_TRUE;
-    SDL_RenderGetClipRect(renderer_, &clip);
-    if (SDL_SetRenderTarget(renderer_, grown) == 0) {
-      // Texel for texel: no blending with the new texture's empty texels, no smoothing.
-      SDL_SetTextureBlendMode(old, SDL_BLENDMODE_NONE);
-      SDL_SetTextureScaleMode(old, SDL_ScaleModeNearest);
-      const SDL_Rect to{was.x - window.x, was.y - window.y, was.w, was.h};
-      copied = SDL_RenderCopy(renderer_, old, nullptr, &to) == 0;
-      SDL_SetRenderTarget(renderer_, target);
-      SDL_RenderSetViewport(renderer_, &viewport);
-      SDL_RenderSetClipRect(renderer_, clipping ? &clip : nullptr);
-    }
-    if (!copied) engine::log("picture window not copied: " + std::string(name) + " (" + SDL_GetError() + ")");
-  } else {
-    grown = SDL_CreateTexture(renderer_, kRasterFormat, SDL_TEXTUREACCESS_STATIC, window.w, window.h);
-  }
+// More of a windowed picture shows: a texture for the bigger `window` replaces the old one,
+// which goes first, so the two are never held at once. What the old one held is not drawn again:
+// each of its parts is read back from the store, as it was kept, once it shows again. (Copying
+// the old texture into the new one on the renderer would need a render target, and on a
+// software driver the draw that copies costs more memory in compiled code than it saves.)
+bool PictureCache::growWindow(Picture& picture, const SDL_Rect& window, std::string_view name) {
+  if (beforeRelease_) beforeRelease_(picture.texture);
+  SDL_DestroyTexture(picture.texture);
+  picture.texture = nullptr;
+  textureBytes_ -= picture.bytes;
+  picture.bytes = 0;
+  SDL_Texture* grown = SDL_CreateTexture(renderer_, kRasterFormat, SDL_TEXTUREACCESS_STATIC, window.w, window.h);
   if (grown == nullptr) {
-    // No room for a bigger one: the old window stays, and what lies outside it is left out.
     engine::log("no texture for picture " + std::string(name) + " (" + SDL_GetError() + ")");
-    setSmoothBlending(old);
-    return;
+    drop(picture);  // made again, from the first tile, the next time it is drawn
+    return false;
   }
   setSmoothBlending(grown);
-  SDL_DestroyTexture(old);
-  textureBytes_ -= picture.bytes;
   picture.texture = grown;
   picture.window = window;
   picture.bytes = static_cast<std::size_t>(window.w) * static_cast<std::size_t>(window.h) * 4;
   textureBytes_ += picture.bytes;
   ++windowGrowths_;
-  if (!copied) std::fill(picture.tiles.begin(), picture.tiles.end(), Tile::Empty);
+  std::fill(picture.tiles.begin(), picture.tiles.end(), Tile::Empty);
+  picture.partsToRead.insert(picture.partsToRead.end(), picture.partsHeld.begin(), picture.partsHeld.end());
+  picture.partsHeld.clear();
   keepWithinBudget();
   notePeak();
+  return true;
 }
 
 // A new raster size: every tile of it is still to be drawn.
@@ -581,13 +561,36 @@ void PictureCache::queueTiles(Picture& picture, std::string_view name) {
   if (shown.w <= 0 || shown.h <= 0) return;
   // Tiles of it outside the window: the window grows to take them in first (and if it cannot,
   // what it holds is still filled).
-  if (!contains(picture.window, shown)) {
-    growWindow(picture, uniteRects(picture.window, windowFor(picture, picture.rasterWidth, picture.rasterHeight, shown)), name);
+  if (!contains(picture.window, shown) &&
+      !growWindow(picture, uniteRects(picture.window, windowFor(picture, picture.rasterWidth, picture.rasterHeight, shown)), name)) {
+    return;
   }
   const SDL_Rect& window = picture.window;
   const int left = std::max(shown.x, window.x), right = std::min(shown.x + shown.w, window.x + window.w);
   const int top = std::max(shown.y, window.y), bottom = std::min(shown.y + shown.h, window.y + window.h);
   if (right <= left || bottom <= top) return;
+  // Parts an earlier window held that show again are read back as they were cut (the store's
+  // keys), in the order they were first put up, one at a time, so no more than one of them is
+  // in memory beside the texture; one the store lost is drawn with the rest.
+  const SDL_Rect wanted{left, top, right - left, bottom - top};
+  if (!picture.partsToRead.empty()) {
+    std::vector<SDL_Rect> toRead;
+    toRead.swap(picture.partsToRead);
+    for (const SDL_Rect& part : toRead) {
+      if (SDL_HasIntersection(&part, &wanted) == SDL_FALSE) {
+        picture.partsToRead.push_back(part);
+        continue;
+      }
+      Job job{&picture, name, part, store_.load(name, {picture.content, picture.rasterWidth, picture.rasterHeight, part})};
+      if (job.surface != nullptr) {
+        partsFromStore_.fetch_add(1);
+        upload(job);
+      } else {
+        setTiles(picture, part, Tile::Queued);
+        jobs_.push_back(job);
+      }
+    }
+  }
   // The smallest block of tiles holding every shown tile still empty.
   int firstX = picture.tilesAcross, firstY = picture.tilesDown, lastX = -1, lastY = -1;
   for (int y = top / kTileSize; y <= (bottom - 1) / kTileSize; ++y) {
@@ -667,6 +670,15 @@ void PictureCache::upload(Job& job) {
     }
     const SDL_Rect to{area.x - picture.window.x, area.y - picture.window.y, area.w, area.h};
     SDL_UpdateTexture(picture.texture, &to, surface->pixels, surface->pitch);
+    if (picture.window.w != picture.rasterWidth || picture.window.h != picture.rasterHeight) {
+      // A part drawn over whole is no longer what the texture holds there.
+      const auto covered = [&](const SDL_Rect& part) { return contains(area, part); };
+      picture.partsHeld.erase(std::remove_if(picture.partsHeld.begin(), picture.partsHeld.end(), covered),
+                              picture.partsHeld.end());
+      picture.partsToRead.erase(std::remove_if(picture.partsToRead.begin(), picture.partsToRead.end(), covered),
+                                picture.partsToRead.end());
+      picture.partsHeld.push_back(area);
+    }
   }
   pixelsRasterised_ += static_cast<std::int64_t>(area.w) * area.h;
   setTiles(picture, area, Tile::Filled);

@@ -13,8 +13,8 @@
 // ready. With an atlas (useAtlas), small pictures share its pages instead of a texture each, so
 // drawing many of them in a row keeps one texture. A picture drawn bigger than the screen gets a
 // texture holding only a window of its raster, around what shows (see windowPicturesBeyond): the
-// driver keeps every texel of a texture in memory, shown or not. The window grows, keeping what
-// it holds, when more of the picture comes into view.
+// driver keeps every texel of a texture in memory, shown or not. The window grows when more of
+// the picture comes into view; what it held is read back from the store, not drawn again.
 #include <SDL.h>
 
 #include <algorithm>
@@ -154,6 +154,9 @@ class PictureCache {
     AtlasSlot slot;                  // where on the atlas, if it is on one
     int rasterWidth = 0, rasterHeight = 0;  // the size the texture was made for
     SDL_Rect window{};  // the raster pixels its own texture holds (all of them, unless windowed)
+    // Of a windowed picture: the parts its texture holds, as they were cut (the store's keys), and
+    // those an earlier, smaller window held, to be read back when they show again.
+    std::vector<SDL_Rect> partsHeld, partsToRead;
     int tilesAcross = 0, tilesDown = 0;
     std::vector<Tile> tiles;
     float aspect = 1;  // width / height
@@ -180,7 +183,7 @@ class PictureCache {
   bool makeTexture(Picture& picture, int width, std::string_view name);
   void startRaster(Picture& picture, int width, int height);
   SDL_Rect windowFor(const Picture& picture, int width, int height, const SDL_Rect& wanted) const;
-  void growWindow(Picture& picture, const SDL_Rect& window, std::string_view name);
+  bool growWindow(Picture& picture, const SDL_Rect& window, std::string_view name);
   void queueTiles(Picture& picture, std::string_view name);
   void queueArea(Picture& picture, std::string_view name, int firstX, int firstY, int lastX, int lastY);
   void upload(Job& job);
