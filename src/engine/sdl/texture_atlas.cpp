@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstring>
 
+#include "engine/sdl/texture_copy.hpp"
+
 namespace engine {
 
 namespace {
@@ -184,7 +186,8 @@ bool TextureAtlas::grow(Page& page, int rowsNeeded) {
   SDL_SetTextureScaleMode(grown, SDL_ScaleModeLinear);
   // Draws gathered with the old texture, under the old coordinates, go before it does.
   if (beforeRelease_) beforeRelease_(page.texture);
-  if (!copyRows(page.texture, grown, page.rows)) {
+  const SDL_Rect held{0, 0, pageSize_, page.rows};
+  if (!copyTexels(renderer_, page.texture, &held, grown, held)) {
     SDL_DestroyTexture(grown);
     return false;
   }
@@ -194,34 +197,6 @@ bool TextureAtlas::grow(Page& page, int rowsNeeded) {
   ++growths_;
   if (afterGrowth_) afterGrowth_();
   return true;
-}
-
-// Draws the first `rows` of `from` into `to` texel for texel, then gives the renderer back the
-// target, viewport, clip and scale it had: the frame being drawn goes on as if nothing happened.
-bool TextureAtlas::copyRows(SDL_Texture* from, SDL_Texture* to, int rows) {
-  SDL_Texture* target = SDL_GetRenderTarget(renderer_);
-  SDL_Rect viewport{}, clip{};
-  SDL_RenderGetViewport(renderer_, &viewport);
-  SDL_RenderGetClipRect(renderer_, &clip);
-  const bool clipped = SDL_RenderIsClipEnabled(renderer_) == SDL_TRUE;
-  float scaleX = 1, scaleY = 1;
-  SDL_RenderGetScale(renderer_, &scaleX, &scaleY);
-  if (SDL_SetRenderTarget(renderer_, to) != 0) return false;
-  SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
-  SDL_ScaleMode scale = SDL_ScaleModeLinear;
-  SDL_GetTextureBlendMode(from, &blend);
-  SDL_GetTextureScaleMode(from, &scale);
-  SDL_SetTextureBlendMode(from, SDL_BLENDMODE_NONE);
-  SDL_SetTextureScaleMode(from, SDL_ScaleModeNearest);
-  const SDL_Rect area{0, 0, pageSize_, rows};
-  const bool copied = SDL_RenderCopy(renderer_, from, &area, &area) == 0;
-  SDL_SetTextureBlendMode(from, blend);
-  SDL_SetTextureScaleMode(from, scale);
-  SDL_SetRenderTarget(renderer_, target);
-  SDL_RenderSetViewport(renderer_, &viewport);
-  SDL_RenderSetClipRect(renderer_, clipped ? &clip : nullptr);
-  SDL_RenderSetScale(renderer_, scaleX, scaleY);
-  return copied;
 }
 
 void TextureAtlas::closePage(Page& page) {

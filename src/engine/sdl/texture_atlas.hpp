@@ -99,7 +99,6 @@ class TextureAtlas {
   bool place(Page& page, int pageIndex, int paddedWidth, int paddedHeight, Fit fit, AtlasSlot& slot);
   bool openPage(Page& page, int rows);
   bool grow(Page& page, int rowsNeeded);
-  bool copyRows(SDL_Texture* from, SDL_Texture* to, int rows);
   void closePage(Page& page);
 
   SDL_Renderer* renderer_;
