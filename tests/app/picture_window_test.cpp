@@ -95,8 +95,10 @@ class PictureWindow : public testing::Test {
                      static_cast<int>(std::lround(view.part.h * static_cast<float>(view.height)))};
     return result;
   }
-  // Texels of `area` (raster pixels) that differ between a window and the whole raster.
-  static int differing(const Held& window, const Held& all, const SDL_Rect& area) {
+  // Texels of `area` (raster pixels) for which `wrong(held, x, y)` holds, counting those the
+  // window does not hold at all as wrong too.
+  template <class Wrong>
+  static int countWrong(const Held& window, const SDL_Rect& area, Wrong wrong) {
     int count = 0;
     for (int y = area.y; y < area.y + area.h; ++y) {
       for (int x = area.x; x < area.x + area.w; ++x) {
@@ -106,10 +108,16 @@ class PictureWindow : public testing::Test {
           continue;
         }
         const std::size_t at = static_cast<std::size_t>(wy) * static_cast<std::size_t>(window.width) + static_cast<std::size_t>(wx);
-        count += window.texels[at] != all.texels[static_cast<std::size_t>(y) * kRaster + static_cast<std::size_t>(x)] ? 1 : 0;
+        count += wrong(window.texels[at], x, y) ? 1 : 0;
       }
     }
     return count;
+  }
+  // Texels of `area` (raster pixels) that differ between a window and the whole raster.
+  static int differing(const Held& window, const Held& all, const SDL_Rect& area) {
+    return countWrong(window, area, [&](Uint32 held, int x, int y) {
+      return held != all.texels[static_cast<std::size_t>(y) * kRaster + static_cast<std::size_t>(x)];
+    });
   }
   // Texels of `area` in a window that are not the picture's own there (drawn whole, straight from
   // its file), beyond what cutting it in parts moves at an edge.
@@ -127,24 +135,14 @@ class PictureWindow : public testing::Test {
       }
       SDL_FreeSurface(converted);
     }
-    int count = 0;
-    for (int y = area.y; y < area.y + area.h; ++y) {
-      for (int x = area.x; x < area.x + area.w; ++x) {
-        const int wx = x - window.window.x, wy = y - window.window.y;
-        if (wx < 0 || wy < 0 || wx >= window.width || wy >= window.height) {
-          ++count;
-          continue;
-        }
-        const Uint32 a = window.texels[static_cast<std::size_t>(wy) * static_cast<std::size_t>(window.width) + static_cast<std::size_t>(wx)];
-        const Uint32 b = file[static_cast<std::size_t>(y) * kRaster + static_cast<std::size_t>(x)];
-        int most = 0;
-        for (int shift = 0; shift < 32; shift += 8) {
-          most = std::max(most, std::abs(static_cast<int>((a >> shift) & 255) - static_cast<int>((b >> shift) & 255)));
-        }
-        count += most > 3 ? 1 : 0;
+    return countWrong(window, area, [&](Uint32 a, int x, int y) {
+      const Uint32 b = file[static_cast<std::size_t>(y) * kRaster + static_cast<std::size_t>(x)];
+      int most = 0;
+      for (int shift = 0; shift < 32; shift += 8) {
+        most = std::max(most, std::abs(static_cast<int>((a >> shift) & 255) - static_cast<int>((b >> shift) & 255)));
       }
-    }
-    return count;
+      return most > 3;
+    });
   }
   // The raster pixels of `shown`, as the cache widens them for smooth scaling.
   static SDL_Rect pixelsOf(const PictureArea& shown) {
