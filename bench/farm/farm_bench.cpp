@@ -10,7 +10,8 @@
 //   the same syncs, the floor the save pass is compared with (target: the pass ≤ 2× this);
 // - BM_chicksaveFullFarm: the duck records alone;
 // - BM_FullFarmFirstFrame: the frame that starts the restored farm (its load pass and every
-//   component's start), an upper bound of the load pass;
+//   component's start), an upper bound of the load pass; BM_FullFarmFirstFrameIsland5 the same
+//   on the top-level island;
 // - BM_FullFarmFrame: one later frame at 60 Hz (update, fixed steps, draw list; no SDL), and
 //   BM_FullFarmFrameIsland5 the same on the top-level island;
 // - BM_boxsaveFullBox: the storage box records alone (all 69 places holding stacks);
@@ -173,19 +174,32 @@ void BM_chicksaveFullFarm(benchmark::State& state) {
 }
 BENCHMARK(BM_chicksaveFullFarm)->Unit(benchmark::kMicrosecond);
 
-void BM_FullFarmFirstFrame(benchmark::State& state) {
+void firstFrames(benchmark::State& state, const farmgen::FarmSize& size) {
   for (auto _ : state) {
     state.PauseTiming();
-    auto farm = std::make_unique<FullFarm>(false);
+    auto farm = std::make_unique<FullFarm>(false, false, size);
     state.ResumeTiming();
     farm->game().runFrame(1.0f / 60);
     state.PauseTiming();
-    if (farm->farm().chickobjlist->childCount() < 16) state.SkipWithError("the farm was not restored");
+    if (farm->farm().chickobjlist->childCount() < static_cast<std::size_t>(size.ducks))
+      state.SkipWithError("the farm was not restored");
+    if (farm->farm().saveKeeper->islandlevel != size.island) state.SkipWithError("the island was not restored");
     farm.reset();
     state.ResumeTiming();
   }
 }
+
+void BM_FullFarmFirstFrame(benchmark::State& state) { firstFrames(state, {}); }
 BENCHMARK(BM_FullFarmFirstFrame)->Unit(benchmark::kMillisecond)->Iterations(20);
+
+// The same on the top-level island: the load pass replays four level-ups, and the frame ends by
+// taking down whatever they built and threw away.
+void BM_FullFarmFirstFrameIsland5(benchmark::State& state) {
+  farmgen::FarmSize size;
+  size.island = 5;
+  firstFrames(state, size);
+}
+BENCHMARK(BM_FullFarmFirstFrameIsland5)->Unit(benchmark::kMillisecond)->Iterations(20);
 
 void BM_FullFarmFrame(benchmark::State& state) {
   FullFarm farm;
