@@ -14,6 +14,7 @@
 #include "engine/physics/physics_world.hpp"
 #include "physics/piece_world.hpp"
 #include "physics/shape_builders.hpp"
+#include "physics/trigger_lines.hpp"
 
 namespace {
 
@@ -22,22 +23,10 @@ using engine::physics::BodyId;
 using engine::physics::PhysicsWorld;
 using engine::physics::TriggerEvent;
 using engine::physics::TriggerPhase;
-using Lines = std::vector<std::string>;
 
 constexpr float kStep = 0.02f;
 
-Lines stepAndDescribe(PhysicsWorld& world) {
-  world.step(kStep);
-  Lines lines;
-  for (const TriggerEvent& event : world.events()) {
-    const char* phase = event.phase == TriggerPhase::Enter  ? "Enter"
-                        : event.phase == TriggerPhase::Stay ? "Stay"
-                                                            : "Exit";
-    lines.push_back(std::string(phase) + " " + std::to_string(event.sensorBody) + ">" +
-                    std::to_string(event.otherBody));
-  }
-  return lines;
-}
+Lines stepAndDescribe(PhysicsWorld& world) { return physics_test::stepAndDescribe(world, kStep); }
 
 // Body 1 is a 2 × 2 box at the origin, body 2 a sensor circle of radius 0.5 resting over it.
 struct RestingPair {

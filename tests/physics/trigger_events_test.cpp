@@ -8,6 +8,7 @@
 
 #include "engine/physics/physics_world.hpp"
 #include "physics/shape_builders.hpp"
+#include "physics/trigger_lines.hpp"
 
 namespace {
 
@@ -19,23 +20,7 @@ using engine::physics::TriggerPhase;
 
 constexpr float kStep = 0.02f;
 
-// One event as text, e.g. "Enter 1>2", so a whole step compares in one readable assertion.
-std::string describe(const TriggerEvent& event) {
-  const char* phase = event.phase == TriggerPhase::Enter  ? "Enter"
-                      : event.phase == TriggerPhase::Stay ? "Stay"
-                                                          : "Exit";
-  return std::string(phase) + " " + std::to_string(event.sensorBody) + ">" +
-         std::to_string(event.otherBody);
-}
-
-std::vector<std::string> stepAndDescribe(PhysicsWorld& world) {
-  world.step(kStep);
-  std::vector<std::string> lines;
-  for (const TriggerEvent& event : world.events()) lines.push_back(describe(event));
-  return lines;
-}
-
-using Lines = std::vector<std::string>;
+Lines stepAndDescribe(PhysicsWorld& world) { return physics_test::stepAndDescribe(world, kStep); }
 
 TEST(TriggerTest, SensorPassingOverABodyEntersStaysAndExits) {
   PhysicsWorld world;

@@ -71,11 +71,7 @@ AtlasSlot TextureAtlas::allocate(int width, int height) {
     pages_.emplace_back();
   }
   // The first page whole (a screen fills it at once), later ones a quarter tall to start with.
-  int rows = pageSize_;
-  if (fresh > 0 && canGrow_) {
-    rows = std::max(1, pageSize_ / 4);
-    while (rows < paddedHeight && rows < pageSize_) rows = std::min(rows * 2, pageSize_);
-  }
+  const int rows = fresh > 0 && canGrow_ ? rowsFor(std::max(1, pageSize_ / 4), paddedHeight) : pageSize_;
   if (!openPage(pages_[fresh], rows)) return slot;
   place(pages_[fresh], static_cast<int>(fresh), paddedWidth, paddedHeight, Fit::NewShelf, slot);
   return slot;
@@ -172,12 +168,17 @@ bool TextureAtlas::openPage(Page& page, int rows) {
   return true;
 }
 
+// `rows` doubled until it holds `needed`, never past a square page.
+int TextureAtlas::rowsFor(int rows, int needed) const {
+  while (rows < needed && rows < pageSize_) rows = std::min(rows * 2, pageSize_);
+  return rows;
+}
+
 // The page moves to a texture twice as tall (or more, up to square) with its texels copied
 // over; shelves and entries keep their places.
 bool TextureAtlas::grow(Page& page, int rowsNeeded) {
   if (!canGrow_ || page.rows >= pageSize_) return false;
-  int rows = page.rows;
-  while (rows < rowsNeeded && rows < pageSize_) rows = std::min(rows * 2, pageSize_);
+  const int rows = rowsFor(page.rows, rowsNeeded);
   if (rows < rowsNeeded) return false;
   // The copy draws into the new texture, so even a whole page made by growing is a target.
   SDL_Texture* grown = SDL_CreateTexture(renderer_, format_, SDL_TEXTUREACCESS_TARGET, pageSize_, rows);

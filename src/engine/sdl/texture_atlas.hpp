@@ -98,6 +98,7 @@ class TextureAtlas {
   enum class Fit { Close, NewShelf, Any };
   bool place(Page& page, int pageIndex, int paddedWidth, int paddedHeight, Fit fit, AtlasSlot& slot);
   bool openPage(Page& page, int rows);
+  int rowsFor(int rows, int needed) const;
   bool grow(Page& page, int rowsNeeded);
   void closePage(Page& page);
 
